@@ -1,0 +1,100 @@
+#include "TCriadorBanco.h"
+
+#include "EBancoDados.h"
+#include "TEscopoTransacao.h"
+#include "TFirebird.h"
+#include "TIbxUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kPastaDados = QStringLiteral(":/dados");
+
+QString LerRecurso(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EBancoDados(QStringLiteral("Arquivo de dados do programa ausente: %1").arg(caminho), 0);
+    return QString::fromUtf8(arquivo.readAll());
+}
+} // namespace
+
+TCriadorBanco::TCriadorBanco(TIbxUtils& banco) : m_Banco(banco) {}
+
+QStringList TCriadorBanco::Comandos(const QString& script) {
+    QStringList comandos;
+    QString atual;
+    const QStringList linhas = script.split(QLatin1Char('\n'));
+    for (const QString& linhaBruta : linhas) {
+        const QString linha = linhaBruta.trimmed();
+        if (linha.isEmpty() || linha.startsWith(QStringLiteral("--")))
+            continue;
+        if (!atual.isEmpty())
+            atual += QLatin1Char('\n');
+        if (linha.endsWith(QLatin1Char(';'))) {
+            atual += linha.chopped(1);
+            comandos << atual;
+            atual.clear();
+        } else {
+            atual += linha;
+        }
+    }
+    if (!atual.trimmed().isEmpty())
+        comandos << atual;
+    return comandos;
+}
+
+void TCriadorBanco::Criar() {
+    m_Banco.CriarBanco();
+    try {
+        ExecutarScript(kPastaDados + QStringLiteral("/schema.sql"));
+        TEscopoTransacao escopo(m_Banco);
+        CarregarTabelasReferencia();
+        ExecutarScript(kPastaDados + QStringLiteral("/seed.sql"));
+        escopo.Confirmar();
+    } catch (...) {
+        m_Banco.Desconectar();
+        if (!TFirebird::EhServidor(m_Banco.CaminhoBanco()))
+            QFile::remove(m_Banco.CaminhoBanco());
+        throw;
+    }
+}
+
+void TCriadorBanco::ExecutarScript(const QString& recurso) {
+    const QStringList comandos = Comandos(LerRecurso(recurso));
+    for (const QString& comando : comandos)
+        m_Banco.Execute(comando);
+}
+
+void TCriadorBanco::CarregarTabelasReferencia() {
+    const QDir pasta(kPastaDados + QStringLiteral("/reference"));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    if (arquivos.isEmpty())
+        throw EBancoDados(QStringLiteral("Tabelas de referência ausentes no programa."), 0);
+    for (const QString& arquivo : arquivos)
+        CarregarTabela(QFileInfo(arquivo).completeBaseName(), LerRecurso(pasta.filePath(arquivo)));
+}
+
+void TCriadorBanco::CarregarTabela(const QString& tabela, const QString& conteudo) {
+    QStringList linhas = conteudo.split(QLatin1Char('\n'));
+    if (linhas.isEmpty())
+        return;
+    const QStringList colunas = linhas.takeFirst().trimmed().split(QLatin1Char('\t'));
+    QStringList marcadores;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcadores << QStringLiteral("?");
+    const QString insercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
+    for (const QString& linha : std::as_const(linhas)) {
+        if (linha.trimmed().isEmpty())
+            continue;
+        const QStringList campos = QString(linha).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
+        if (campos.size() != colunas.size())
+            throw EBancoDados(QStringLiteral("Linha inválida na tabela de referência %1: %2").arg(tabela, linha), 0);
+        TParametros parametros;
+        for (const QString& campo : campos)
+            parametros.push_back(campo.isEmpty() ? TValor::Nulo() : TValor(campo));
+        m_Banco.Execute(insercao, parametros);
+    }
+}

@@ -1,0 +1,395 @@
+#include "TIbxUtils.h"
+
+#include "TFirebird.h"
+#include "TMensagemFirebird.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QTime>
+
+using namespace Firebird;
+
+namespace {
+// Prepared statements kept per connection; the cache is emptied when it grows past this.
+constexpr int kMaximoComandosPreparados = 200;
+constexpr int kEsperaTravaSegundos = 10;
+
+QByteArray TextoSql(const QString& sql) {
+    return sql.toUtf8();
+}
+} // namespace
+
+// A transaction of the connection: read committed (a statement sees what was committed
+// before it ran), read-write, waiting a few seconds for a row another user holds.
+class TIbxUtils::TTransacao {
+public:
+    explicit TTransacao(TIbxUtils::TConexao& conexao) : m_Conexao(conexao) {}
+    ~TTransacao() { Abandonar(); }
+    bool Ativa() const { return m_Transacao != nullptr; }
+    ITransaction* Handle() const { return m_Transacao; }
+    void Iniciar();
+    void Confirmar();
+    void Desfazer();
+    // Rolls back without raising (closing the connection, destroying a statement object).
+    void Abandonar() noexcept;
+
+private:
+    TIbxUtils::TConexao& m_Conexao;
+    ITransaction* m_Transacao = nullptr;
+};
+
+struct TIbxUtils::TConexao {
+    IAttachment* anexo = nullptr;
+    std::vector<unsigned char> parametros;
+    QHash<QString, IStatement*> preparados;
+    std::unique_ptr<TTransacao> padrao;
+
+    TConexao() : padrao(std::make_unique<TTransacao>(*this)) {}
+
+    IAttachment* Anexo() const {
+        if (anexo == nullptr)
+            throw EBancoDados(QStringLiteral("O banco de dados não está conectado."), 0);
+        return anexo;
+    }
+
+    void LiberarPreparados() noexcept {
+        for (IStatement* comando : std::as_const(preparados)) {
+            try {
+                TFirebird::Status status;
+                comando->free(&status);
+            } catch (...) {
+                comando->release();
+            }
+        }
+        preparados.clear();
+    }
+
+    // A prepared statement for the text, from the cache when it was prepared before.
+    // Data definition statements are not kept (and empty the cache, whose statements could
+    // hold the objects being changed): the caller frees them after use.
+    IStatement* Preparar(const QString& sql, ITransaction* transacao, bool& manter) {
+        if (IStatement* existente = preparados.value(sql, nullptr)) {
+            manter = true;
+            return existente;
+        }
+        TFirebird::Status status;
+        const QByteArray texto = TextoSql(sql);
+        IStatement* comando = Anexo()->prepare(&status, transacao, 0, texto.constData(), 3,
+                                               IStatement::PREPARE_PREFETCH_METADATA);
+        manter = comando->getType(&status) != isc_info_sql_stmt_ddl;
+        if (!manter) {
+            LiberarPreparados();
+            return comando;
+        }
+        if (preparados.size() >= kMaximoComandosPreparados)
+            LiberarPreparados();
+        preparados.insert(sql, comando);
+        return comando;
+    }
+};
+
+void TIbxUtils::TTransacao::Iniciar() {
+    TFirebird::Status status;
+    IXpbBuilder* tpb = TFirebird::Util()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
+    for (auto marca : {isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_write, isc_tpb_wait})
+        tpb->insertTag(&status, static_cast<unsigned char>(marca));
+    tpb->insertInt(&status, isc_tpb_lock_timeout, kEsperaTravaSegundos);
+    try {
+        m_Transacao = m_Conexao.Anexo()->startTransaction(&status, tpb->getBufferLength(&status),
+                                                          tpb->getBuffer(&status));
+    } catch (...) {
+        tpb->dispose();
+        throw;
+    }
+    tpb->dispose();
+}
+
+void TIbxUtils::TTransacao::Confirmar() {
+    if (m_Transacao == nullptr)
+        return;
+    TFirebird::Status status;
+    m_Transacao->commit(&status);
+    m_Transacao = nullptr;
+}
+
+void TIbxUtils::TTransacao::Desfazer() {
+    if (m_Transacao == nullptr)
+        return;
+    TFirebird::Status status;
+    m_Transacao->rollback(&status);
+    m_Transacao = nullptr;
+}
+
+void TIbxUtils::TTransacao::Abandonar() noexcept {
+    if (m_Transacao == nullptr)
+        return;
+    try {
+        Desfazer();
+    } catch (...) {
+        m_Transacao->release();
+        m_Transacao = nullptr;
+    }
+}
+
+class TIbxUtils::TComandoFirebird : public TComando {
+public:
+    explicit TComandoFirebird(TIbxUtils::TConexao& conexao) : m_Transacao(conexao) {}
+    bool InTransaction() const override { return m_Transacao.Ativa(); }
+    void StartTransaction() override { Proteger([this] { m_Transacao.Iniciar(); }); }
+    void Commit() override { Proteger([this] { m_Transacao.Confirmar(); }); }
+    void Rollback() override { Proteger([this] { m_Transacao.Desfazer(); }); }
+    TTransacao& Transacao() { return m_Transacao; }
+
+private:
+    template <typename F> static void Proteger(F acao) {
+        try {
+            acao();
+        } catch (const FbException& falha) {
+            throw TFirebird::Converter(falha);
+        }
+    }
+    TTransacao m_Transacao;
+};
+
+TIbxUtils::TIbxUtils() : m_Conexao(std::make_unique<TConexao>()) {}
+
+TIbxUtils::~TIbxUtils() {
+    try {
+        Desconectar();
+    } catch (...) {
+        // Closing at destruction: nothing left to report to.
+    }
+}
+
+TIbxUtils& TIbxUtils::Instancia() {
+    if (TDBUtils::AccessInstance(0) == nullptr)
+        TDBUtils::DefinirConstrutor([] { return std::make_unique<TIbxUtils>(); });
+    return dynamic_cast<TIbxUtils&>(*TDBUtils::AccessInstance(1));
+}
+
+void TIbxUtils::ConfigurarConexao() {
+    try {
+        TFirebird::Status status;
+        IXpbBuilder* dpb = TFirebird::Util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&status, isc_dpb_user_name, Usuario().toUtf8().constData());
+        dpb->insertString(&status, isc_dpb_password, Senha().toUtf8().constData());
+        dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+        if (!TFirebird::EhServidor(CaminhoBanco()))
+            dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+        const unsigned char* inicio = dpb->getBuffer(&status);
+        m_Conexao->parametros.assign(inicio, inicio + dpb->getBufferLength(&status));
+        dpb->dispose();
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+}
+
+void TIbxUtils::AbrirConexao() {
+    Desconectar();
+    if (!TFirebird::EhServidor(CaminhoBanco()))
+        TFirebird::PrepararAmbienteEmbutido();
+    try {
+        TFirebird::Status status;
+        const QByteArray caminho = CaminhoBanco().toUtf8();
+        m_Conexao->anexo = TFirebird::Provedor()->attachDatabase(
+            &status, caminho.constData(), static_cast<unsigned>(m_Conexao->parametros.size()),
+            m_Conexao->parametros.data());
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+}
+
+void TIbxUtils::CriarBanco() {
+    DefinirConectado(false);
+    const bool servidor = TFirebird::EhServidor(CaminhoBanco());
+    if (!servidor && QFileInfo::exists(CaminhoBanco()))
+        throw EBancoDados(QStringLiteral("O arquivo %1 já existe.").arg(CaminhoBanco()), 0,
+                          QStringLiteral("Já existe um banco de dados em %1; ele não foi alterado.").arg(CaminhoBanco()));
+    ConfigurarConexao();
+    Desconectar();
+    if (!servidor)
+        TFirebird::PrepararAmbienteEmbutido();
+    try {
+        TFirebird::Status status;
+        IXpbBuilder* dpb = TFirebird::Util()->getXpbBuilder(
+            &status, IXpbBuilder::DPB, m_Conexao->parametros.data(), static_cast<unsigned>(m_Conexao->parametros.size()));
+        dpb->insertInt(&status, isc_dpb_page_size, 8192);
+        dpb->insertString(&status, isc_dpb_set_db_charset, "UTF8");
+        dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+        const QByteArray caminho = CaminhoBanco().toUtf8();
+        try {
+            m_Conexao->anexo = TFirebird::Provedor()->createDatabase(&status, caminho.constData(),
+                                                                     dpb->getBufferLength(&status), dpb->getBuffer(&status));
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+    DefinirConectado(true);
+}
+
+void TIbxUtils::Desconectar() {
+    DefinirConectado(false);
+    if (m_Conexao->anexo == nullptr)
+        return;
+    m_Conexao->padrao->Abandonar();
+    m_Conexao->LiberarPreparados();
+    try {
+        TFirebird::Status status;
+        m_Conexao->anexo->detach(&status);
+    } catch (const FbException&) {
+        m_Conexao->anexo->release();
+    }
+    m_Conexao->anexo = nullptr;
+}
+
+bool TIbxUtils::InTransaction() const {
+    return m_Conexao->padrao->Ativa();
+}
+
+void TIbxUtils::StartTransaction() {
+    try {
+        m_Conexao->padrao->Iniciar();
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+}
+
+void TIbxUtils::Commit() {
+    try {
+        m_Conexao->padrao->Confirmar();
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+}
+
+void TIbxUtils::Rollback() {
+    try {
+        m_Conexao->padrao->Desfazer();
+    } catch (const FbException& falha) {
+        throw TFirebird::Converter(falha, CaminhoBanco());
+    }
+}
+
+std::unique_ptr<TComando> TIbxUtils::CriarComando() {
+    return std::make_unique<TComandoFirebird>(*m_Conexao);
+}
+
+TIbxUtils::TTransacao& TIbxUtils::TransacaoDe(TComando* comando) {
+    if (comando == nullptr)
+        return *m_Conexao->padrao;
+    auto* proprio = dynamic_cast<TComandoFirebird*>(comando);
+    if (proprio == nullptr)
+        throw EBancoDados(QStringLiteral("Objeto de comando de outra camada de acesso."), 0);
+    return proprio->Transacao();
+}
+
+void TIbxUtils::Registrar(const EBancoDados& falha, const QString& textoLog) {
+    m_UltimaExcecao = falha;
+    if (LogAtivo() || LogErros())
+        WriteLog(textoLog, &falha);
+}
+
+std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros, TComando* comando) {
+    TTransacao& transacao = TransacaoDe(comando);
+    const bool estavaAtiva = transacao.Ativa();
+    const QTime inicio = QTime::currentTime();
+    IResultSet* cursor = nullptr;
+    try {
+        if (!estavaAtiva)
+            transacao.Iniciar();
+        TFirebird::Status status;
+        bool manter = true;
+        IStatement* preparado = m_Conexao->Preparar(sql, transacao.Handle(), manter);
+        TMensagemFirebird entrada(parametros);
+        IMessageMetadata* metadadosSaida = preparado->getOutputMetadata(&status);
+        TMensagemFirebird::Saida saida(metadadosSaida);
+        auto resultado = std::make_unique<TResultado>(saida.Colunas(), std::vector<TResultado::Linha>());
+        try {
+            cursor = preparado->openCursor(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(),
+                                           metadadosSaida, 0);
+            while (cursor->fetchNext(&status, saida.Buffer()) == IStatus::RESULT_OK)
+                resultado->AdicionarLinha(saida.Decodificar());
+            cursor->close(&status);
+            cursor = nullptr;
+        } catch (...) {
+            metadadosSaida->release();
+            if (!manter)
+                preparado->release();
+            throw;
+        }
+        metadadosSaida->release();
+        if (!manter)
+            preparado->free(&status);
+        resultado->Primeiro();
+
+        const QTime fim = QTime::currentTime();
+        if (LogAtivo()) {
+            const int decorrido = std::abs(inicio.msecsTo(fim));
+            const QString formato = QStringLiteral("HH:mm:ss");
+            WriteLog(TextoComParametros(sql, parametros) + QStringLiteral("\rTempo ") + inicio.toString(formato) +
+                         QStringLiteral(" a ") + fim.toString(formato) + QStringLiteral(" Diferença ") +
+                         QTime::fromMSecsSinceStartOfDay(decorrido).toString(formato),
+                     nullptr);
+        }
+        if (!estavaAtiva)
+            transacao.Confirmar();
+        return resultado;
+    } catch (const FbException& falhaFirebird) {
+        if (cursor != nullptr)
+            cursor->release();
+        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
+        Registrar(falha, TextoComParametros(sql, parametros));
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        throw falha;
+    } catch (const EBancoDados& falha) {
+        if (cursor != nullptr)
+            cursor->release();
+        Registrar(falha, TextoComParametros(sql, parametros));
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        throw;
+    }
+}
+
+void TIbxUtils::Execute(const QString& sql, const TParametros& parametros, TComando* comando) {
+    TTransacao& transacao = TransacaoDe(comando);
+    const bool estavaAtiva = transacao.Ativa();
+    try {
+        if (!estavaAtiva)
+            transacao.Iniciar();
+        TFirebird::Status status;
+        bool manter = true;
+        IStatement* preparado = m_Conexao->Preparar(sql, transacao.Handle(), manter);
+        TMensagemFirebird entrada(parametros);
+        try {
+            preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr, nullptr);
+        } catch (...) {
+            if (!manter)
+                preparado->release();
+            throw;
+        }
+        if (!manter)
+            preparado->free(&status);
+        if (LogAtivo())
+            WriteLog(TextoComParametros(sql, parametros), nullptr);
+        if (!estavaAtiva)
+            transacao.Confirmar();
+    } catch (const FbException& falhaFirebird) {
+        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        Registrar(falha, TextoComParametros(sql, parametros));
+        throw falha;
+    } catch (const EBancoDados& falha) {
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        Registrar(falha, TextoComParametros(sql, parametros));
+        throw;
+    }
+}

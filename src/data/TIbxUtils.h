@@ -1,0 +1,54 @@
+#pragma once
+
+#include "EBancoDados.h"
+#include "TDBUtils.h"
+
+#include <memory>
+#include <optional>
+
+// The database access object over the Firebird client library: one connection, one
+// default transaction, statements prepared once and kept for reuse while the connection
+// lives. Used by one thread at a time (the user-interface thread, or the worker thread of a
+// file task while the interface waits).
+class TIbxUtils : public TDBUtils {
+public:
+    TIbxUtils();
+    ~TIbxUtils() override;
+
+    // The process-wide access object (created on first request).
+    static TIbxUtils& Instancia();
+
+    void ConfigurarConexao() override;
+    // Rolls back the default transaction when active and closes the connection.
+    void Desconectar() override;
+    bool InTransaction() const override;
+    void StartTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+
+    std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
+                                      TComando* comando = nullptr) override;
+    void Execute(const QString& sql, const TParametros& parametros = {}, TComando* comando = nullptr) override;
+    std::unique_ptr<TComando> CriarComando() override;
+
+    // Creates a new, empty database at the configured location and stays connected to it.
+    // Refuses (EBancoDados) when a file already exists there.
+    void CriarBanco();
+
+    // The failure of the last Query or Execute that failed.
+    const std::optional<EBancoDados>& UltimaExcecao() const { return m_UltimaExcecao; }
+
+protected:
+    void AbrirConexao() override;
+
+private:
+    class TTransacao;
+    class TComandoFirebird;
+    struct TConexao;
+
+    TTransacao& TransacaoDe(TComando* comando);
+    void Registrar(const EBancoDados& falha, const QString& textoLog);
+
+    std::unique_ptr<TConexao> m_Conexao;
+    std::optional<EBancoDados> m_UltimaExcecao;
+};
