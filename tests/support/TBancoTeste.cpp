@@ -2,6 +2,10 @@
 
 #include "TCriadorBanco.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <stdexcept>
 
@@ -16,14 +20,37 @@ void Configurar(TIbxUtils& banco, const QString& caminho) {
 }
 } // namespace
 
+// The template is kept in the build folder between test programs and runs, named after a
+// hash of the schema and reference files, so it is rebuilt only when they change.
 QString TBancoTeste::Modelo() {
-    static QTemporaryDir pasta;
     static const QString caminho = [] {
-        const QString arquivo = pasta.filePath(QStringLiteral("MODELO.FDB"));
-        TIbxUtils banco;
-        Configurar(banco, arquivo);
-        TCriadorBanco(banco).Criar();
-        banco.Desconectar();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QDirIterator arquivos(QStringLiteral(":/dados"), QDir::Files, QDirIterator::Subdirectories);
+        QStringList nomes;
+        while (arquivos.hasNext())
+            nomes << arquivos.next();
+        nomes.sort();
+        for (const QString& nome : std::as_const(nomes)) {
+            QFile arquivo(nome);
+            arquivo.open(QIODevice::ReadOnly);
+            hash.addData(nome.toUtf8());
+            hash.addData(arquivo.readAll());
+        }
+        const QString pasta = QStringLiteral(ZORV_PASTA_MODELO_TESTE);
+        QDir().mkpath(pasta);
+        const QString arquivo = pasta + QStringLiteral("/MODELO-%1.FDB").arg(QString::fromLatin1(hash.result().toHex().left(12)));
+        if (QFile::exists(arquivo))
+            return arquivo;
+        const QString provisorio = arquivo + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+        QFile::remove(provisorio);
+        {
+            TIbxUtils banco;
+            Configurar(banco, provisorio);
+            TCriadorBanco(banco).Criar();
+            banco.Desconectar();
+        }
+        if (!QFile::rename(provisorio, arquivo))
+            QFile::remove(provisorio); // another test program made it first
         return arquivo;
     }();
     return caminho;
