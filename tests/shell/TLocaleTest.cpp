@@ -33,6 +33,7 @@ private:
 
 TEST(TLocale, FormatsIgnoreTheMachineLocale) {
     TLocaleAlemao alemao;
+    ASSERT_EQ(QLocale().toString(1234.5), QStringLiteral("1.234,5")); // the German locale is in force
     EXPECT_EQ(TFormatacao::TextoDinheiro(1234567.5), QStringLiteral("1.234.567,50"));
     EXPECT_EQ(TLiteralSql::Dinheiro(1234.5), QStringLiteral("1234.50"));
     EXPECT_EQ(TLiteralSql::Decimal(1234.5), QStringLiteral("1234.5"));
