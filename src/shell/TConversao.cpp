@@ -8,7 +8,7 @@
 
 namespace {
 
-// Delphi-style day/month letters turned into Qt's date-time format, with every other
+// The day/month letters of the system's date formats turned into Qt's date-time format, with every other
 // character quoted so that it is written as it is.
 QString FormatoQt(const QString& formato) {
     QString resultado;
