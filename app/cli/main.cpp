@@ -1,6 +1,79 @@
+// zorv-cli: the program's command line, over the same core as the desktop.
+
+#include "TComandoCli.h"
+#include "TComandoInit.h"
+#include "TComandoStatus.h"
+#include "TIbxUtils.h"
+#include "TUtilitarios.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <memory>
+#include <vector>
+
+namespace {
+std::vector<std::unique_ptr<TComandoCli>> Comandos() {
+    std::vector<std::unique_ptr<TComandoCli>> comandos;
+    comandos.push_back(std::make_unique<TComandoInit>());
+    comandos.push_back(std::make_unique<TComandoStatus>());
+    return comandos;
+}
+
+QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
+    QString texto = QStringLiteral("\nComandos:\n");
+    for (const auto& comando : comandos)
+        texto += QStringLiteral("  %1  %2\n").arg(comando->Nome(), -10).arg(comando->Descricao());
+    return texto;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication aplicacao(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorv-cli"));
+    QTextStream saida(stdout);
+    QTextStream erro(stderr);
+    const auto comandos = Comandos();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZORV em linha de comando.") + TextoAjuda(comandos));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("home"), QStringLiteral("Pasta da instalação (padrão: ZORV_HOME ou a pasta do programa)."),
+                      QStringLiteral("pasta")});
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("Responde \"Sim\" às perguntas.")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
+    parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.process(aplicacao);
+
+    const QStringList posicionais = parser.positionalArguments();
+    if (posicionais.isEmpty()) {
+        erro << parser.helpText();
+        return 2;
+    }
+    TComandoCli* escolhido = nullptr;
+    for (const auto& comando : comandos)
+        if (comando->Nome() == posicionais.first())
+            escolhido = comando.get();
+    if (escolhido == nullptr) {
+        erro << "Comando desconhecido: " << posicionais.first() << '\n' << TextoAjuda(comandos);
+        return 2;
+    }
+
+    TApresentadorTerminal apresentador(parser.isSet(QStringLiteral("yes")));
+    TUtilitarios::Instancia().DefinirApresentador(&apresentador);
+    const QString pasta = parser.isSet(QStringLiteral("home")) ? parser.value(QStringLiteral("home"))
+                                                               : TInstalacao::PastaPadrao();
+    TContextoCli contexto{TInstalacao(pasta), parser.isSet(QStringLiteral("json")), apresentador,
+                          posicionais.mid(1), saida, erro};
+    int codigo = 0;
+    try {
+        codigo = escolhido->Executar(contexto);
+    } catch (const std::exception& falha) {
+        TUtilitarios::Instancia().TratarExcecao(falha);
+        codigo = 1;
+    }
+    saida.flush();
+    TDBUtils::LiberarInstancia();
+    TUtilitarios::Instancia().DefinirApresentador(nullptr);
+    return codigo;
 }

@@ -45,15 +45,11 @@ TDBUtils* TUtilitarios::Banco() const {
 }
 
 QString TUtilitarios::PreencherArgumentos(QString texto, const QStringList& argumentos) {
-    qsizetype inicio = 0;
     for (const QString& argumento : argumentos) {
-        const qsizetype posicao = texto.indexOf(QLatin1Char('&'), inicio);
+        const qsizetype posicao = texto.indexOf(QLatin1Char('&'));
         if (posicao < 0)
             break;
         texto.replace(posicao, 1, argumento);
-        // The next placeholder is searched from where this argument starts, so an argument
-        // that itself holds '&' offers it to the next argument.
-        inicio = posicao;
     }
     return texto;
 }

@@ -1,0 +1,68 @@
+#include "TComandoStatus.h"
+
+#include "TAmbiente.h"
+#include "TConsultasSistema.h"
+#include "TConversao.h"
+#include "TIbxUtils.h"
+#include "TInicializacao.h"
+#include "TUtilitarios.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QString TextoDataOuNenhuma(TDateTime data) {
+    const QString texto = TConversao::TextoData(data);
+    return texto.isEmpty() ? QStringLiteral("(nenhuma)") : texto;
+}
+} // namespace
+
+int TComandoStatus::Executar(TContextoCli& contexto) {
+    TIbxUtils& banco = TIbxUtils::Instancia();
+    TAmbiente& ambiente = TAmbiente::Instancia();
+    TInicializacao inicio(contexto.instalacao, banco, TUtilitarios::Instancia(), ambiente);
+    if (inicio.Iniciar() != TSituacaoInicio::Pronto)
+        return 1;
+
+    int empresas = 0;
+    QString versao;
+    try {
+        empresas = banco.Query(QStringLiteral("SELECT COUNT(*) AS QUANTIDADE FROM SFGTBG02_EMPRESA"))
+                       ->Campo(QStringLiteral("QUANTIDADE"))
+                       .AsInteger();
+        versao = TConsultasSistema(banco).TextoVersao(true).trimmed();
+    } catch (const std::exception& falha) {
+        TUtilitarios::Instancia().TratarExcecao(falha);
+        return 1;
+    }
+    const TConfiguracao& configuracao = ambiente.Configuracao();
+
+    if (contexto.json) {
+        QJsonObject objeto;
+        objeto[QStringLiteral("instalacao")] = contexto.instalacao.Pasta();
+        objeto[QStringLiteral("banco")] = banco.CaminhoBanco();
+        objeto[QStringLiteral("versao")] = versao;
+        objeto[QStringLiteral("selecionaArquivoTelvia")] = configuracao.SelecionaArquivoTelvia();
+        objeto[QStringLiteral("logSql")] = configuracao.LogSql();
+        objeto[QStringLiteral("gravaArquivo")] = configuracao.GravaArquivo();
+        objeto[QStringLiteral("dataPagamento")] = TConversao::TextoData(ambiente.DataPagamento());
+        objeto[QStringLiteral("dataEditalProrata")] = TConversao::TextoData(ambiente.DataEditalProrata());
+        objeto[QStringLiteral("empresas")] = empresas;
+        objeto[QStringLiteral("primeiraExecucao")] = empresas == 0;
+        contexto.saida << QJsonDocument(objeto).toJson(QJsonDocument::Indented);
+    } else {
+        contexto.saida << "Instalação:             " << contexto.instalacao.Pasta() << '\n'
+                       << "Banco de dados:         " << banco.CaminhoBanco() << '\n'
+                       << "Versão:                 " << versao << '\n'
+                       << "SELECIONA_ARQUIVO_TELVIA: " << configuracao.SelecionaArquivoTelvia() << '\n'
+                       << "LOGSQL:                 " << (configuracao.LogSql() ? "S" : "N") << '\n'
+                       << "GRAVA_ARQUIVO:          " << configuracao.GravaArquivo() << '\n'
+                       << "Data de pagamento:      " << TextoDataOuNenhuma(ambiente.DataPagamento()) << '\n'
+                       << "Edital pro-rata:        " << TextoDataOuNenhuma(ambiente.DataEditalProrata()) << '\n'
+                       << "Empresas cadastradas:   " << empresas << '\n';
+        if (empresas == 0)
+            contexto.saida << "Nenhuma empresa cadastrada: a primeira execução abriria a janela de entrada.\n";
+    }
+    inicio.Encerrar();
+    return 0;
+}
