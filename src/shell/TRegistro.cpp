@@ -40,8 +40,10 @@ QStringList TRegistro::LerRegistro(const QString& subChave, const QStringList& n
         fonte = std::make_unique<QSettings>(m_ArquivoIni, QSettings::IniFormat);
     } else {
 #ifdef Q_OS_WIN
+        // The 32-bit view of the hive, where the transmission software's 32-bit installer writes
+        // the key (a 64-bit build would otherwise look in the 64-bit view).
         fonte = std::make_unique<QSettings>(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\TAVRA\\KEL"),
-                                            QSettings::NativeFormat);
+                                            QSettings::Registry32Format);
         grupo = grupo.mid(kChave.size() + 1);
 #endif
     }

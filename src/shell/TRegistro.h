@@ -6,8 +6,8 @@
 // The read-only settings of the bank's transmission software, kept under the key
 // "SOFTWARE/TAVRA/KEL" (the installation folder is the value "Caminho" under "Ambiente").
 // On Windows the default source is the machine's registry hive
-// HKEY_LOCAL_MACHINE\SOFTWARE\TAVRA\KEL; elsewhere, and whenever a file is named, an INI file
-// where a sub-key is a section below that key, for example
+// HKEY_LOCAL_MACHINE\SOFTWARE\TAVRA\KEL (its 32-bit view); elsewhere, and whenever a file is named, an INI
+// file where a sub-key is a section below that key, for example
 //
 //     [SOFTWARE/TAVRA/KEL/Ambiente]
 //     Caminho=/opt/kel
