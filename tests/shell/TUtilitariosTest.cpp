@@ -64,7 +64,7 @@ TEST_F(TUtilitariosTest, CatalogueTextIsLookedUpByTheLastFourCharactersAndFilled
 
 TEST_F(TUtilitariosTest, UnreachableCatalogueStillShowsADialog) {
     m_Teste.Banco().Desconectar();
-    const int resultado = m_Utilitarios.ExibirMensagem("FE0001", 2, 0, QString(), 0, TBotaoMensagem::OK);
+    const int resultado = m_Utilitarios.ExibirMensagem("FE0001", 2, 0, QString(), 2, TBotaoMensagem::OK);
     EXPECT_EQ(resultado, TBotaoMensagem::ResultadoOK);
     ASSERT_EQ(m_Gravador.Dialogos().size(), 1u);
     EXPECT_EQ(m_Gravador.Dialogos()[0].texto, QStringLiteral("Não foi possível acessar a base de dados"));
