@@ -3,8 +3,12 @@
 #include "EBancoDados.h"
 #include "TFirebird.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <mutex>
 
 using namespace Firebird;
 
@@ -57,44 +61,102 @@ unsigned BytesPorCaractere(unsigned conjunto) {
 }
 } // namespace
 
+namespace {
+// Room for a text parameter: its byte length rounded up to a power of two (at least 32), so
+// that statements run many times with texts of different lengths share one description.
+unsigned TamanhoReservado(qsizetype bytes) {
+    unsigned tamanho = 32;
+    while (tamanho < bytes)
+        tamanho *= 2;
+    return tamanho;
+}
+
+// Descriptions of input messages, kept by the shape of their parameters (describing a
+// message costs more than executing a prepared statement). Descriptions belong to the
+// client library, not to a connection.
+class TCacheDescricoes {
+public:
+    IMessageMetadata* Obter(const QByteArray& assinatura, const std::function<IMessageMetadata*()>& criar) {
+        std::lock_guard<std::mutex> trava(m_Trava);
+        if (IMessageMetadata* existente = m_Descricoes.value(assinatura, nullptr)) {
+            existente->addRef();
+            return existente;
+        }
+        if (m_Descricoes.size() >= 512)
+            Limpar();
+        IMessageMetadata* nova = criar();
+        nova->addRef();
+        m_Descricoes.insert(assinatura, nova);
+        return nova;
+    }
+    ~TCacheDescricoes() { Limpar(); }
+
+private:
+    void Limpar() {
+        for (IMessageMetadata* descricao : std::as_const(m_Descricoes))
+            descricao->release();
+        m_Descricoes.clear();
+    }
+    std::mutex m_Trava;
+    QHash<QByteArray, IMessageMetadata*> m_Descricoes;
+};
+
+TCacheDescricoes& Descricoes() {
+    static TCacheDescricoes cache;
+    return cache;
+}
+} // namespace
+
 TMensagemFirebird::TMensagemFirebird(const TParametros& parametros) {
     if (parametros.empty())
         return;
     TFirebird::Status status;
     const auto quantidade = static_cast<unsigned>(parametros.size());
-    IMetadataBuilder* construtor = TFirebird::Master()->getMetadataBuilder(&status, quantidade);
     std::vector<QByteArray> textos(parametros.size());
+    std::vector<unsigned> reservas(parametros.size(), 0);
+    QByteArray assinatura;
     for (unsigned i = 0; i < quantidade; ++i) {
         const TValor& valor = parametros[i];
-        switch (valor.TipoValor()) {
-        case TValor::Tipo::Inteiro:
-            construtor->setType(&status, i, SQL_INT64 + 1);
-            construtor->setLength(&status, i, sizeof(ISC_INT64));
-            construtor->setScale(&status, i, 0);
-            break;
-        case TValor::Tipo::Decimal:
-            construtor->setType(&status, i, SQL_DOUBLE + 1);
-            construtor->setLength(&status, i, sizeof(double));
-            break;
-        case TValor::Tipo::Data:
-            construtor->setType(&status, i, SQL_TYPE_DATE + 1);
-            construtor->setLength(&status, i, sizeof(ISC_DATE));
-            break;
-        case TValor::Tipo::DataHora:
-            construtor->setType(&status, i, SQL_TIMESTAMP + 1);
-            construtor->setLength(&status, i, sizeof(ISC_TIMESTAMP));
-            break;
-        case TValor::Tipo::Texto:
-        case TValor::Tipo::Nulo:
+        assinatura.append(static_cast<char>(valor.TipoValor()));
+        if (valor.TipoValor() == TValor::Tipo::Texto || valor.TipoValor() == TValor::Tipo::Nulo) {
             textos[i] = valor.AsString().toUtf8();
-            construtor->setType(&status, i, SQL_VARYING + 1);
-            construtor->setLength(&status, i, static_cast<unsigned>(std::max<qsizetype>(textos[i].size(), 1)));
-            construtor->setCharSet(&status, i, kConjuntoUtf8);
-            break;
+            reservas[i] = TamanhoReservado(textos[i].size());
+            assinatura.append(reinterpret_cast<const char*>(&reservas[i]), sizeof reservas[i]);
         }
     }
-    m_Metadados = construtor->getMetadata(&status);
-    construtor->release();
+    m_Metadados = Descricoes().Obter(assinatura, [&]() {
+        IMetadataBuilder* construtor = TFirebird::Master()->getMetadataBuilder(&status, quantidade);
+        for (unsigned i = 0; i < quantidade; ++i) {
+            switch (parametros[i].TipoValor()) {
+            case TValor::Tipo::Inteiro:
+                construtor->setType(&status, i, SQL_INT64 + 1);
+                construtor->setLength(&status, i, sizeof(ISC_INT64));
+                construtor->setScale(&status, i, 0);
+                break;
+            case TValor::Tipo::Decimal:
+                construtor->setType(&status, i, SQL_DOUBLE + 1);
+                construtor->setLength(&status, i, sizeof(double));
+                break;
+            case TValor::Tipo::Data:
+                construtor->setType(&status, i, SQL_TYPE_DATE + 1);
+                construtor->setLength(&status, i, sizeof(ISC_DATE));
+                break;
+            case TValor::Tipo::DataHora:
+                construtor->setType(&status, i, SQL_TIMESTAMP + 1);
+                construtor->setLength(&status, i, sizeof(ISC_TIMESTAMP));
+                break;
+            case TValor::Tipo::Texto:
+            case TValor::Tipo::Nulo:
+                construtor->setType(&status, i, SQL_VARYING + 1);
+                construtor->setLength(&status, i, reservas[i]);
+                construtor->setCharSet(&status, i, kConjuntoUtf8);
+                break;
+            }
+        }
+        IMessageMetadata* descricao = construtor->getMetadata(&status);
+        construtor->release();
+        return descricao;
+    });
 
     m_Buffer.assign(m_Metadados->getMessageLength(&status), 0);
     for (unsigned i = 0; i < quantidade; ++i) {
