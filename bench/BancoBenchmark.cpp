@@ -12,19 +12,21 @@
 
 namespace {
 
-const char* const kTabela = "CREATE TABLE VINCULO_TESTE ("
-                            "TIPO SMALLINT NOT NULL, INSCRICAO BIGINT NOT NULL, PIS BIGINT NOT NULL, "
-                            "CATEGORIA SMALLINT NOT NULL, ADMISSAO DATE NOT NULL, "
-                            "BANCO INTEGER, AGENCIA INTEGER, "
-                            "OPCAO DATE, MOVIMENTO DATE, GRAVACAO TIMESTAMP, "
-                            "VALOR1 NUMERIC(15,2), VALOR2 NUMERIC(15,2), VALOR3 NUMERIC(15,2), VALOR4 NUMERIC(15,2), "
-                            "ESTADO CHAR(1), SEXO CHAR(1), UF CHAR(2), "
-                            "CBO VARCHAR(6), CONTA VARCHAR(13), NOME VARCHAR(70), "
-                            "PRIMARY KEY (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO))";
+const char* const kTabela =
+    "CREATE TABLE VINCULO_TESTE ("
+    "TIPO SMALLINT NOT NULL, INSCRICAO BIGINT NOT NULL, PIS BIGINT NOT NULL, "
+    "CATEGORIA SMALLINT NOT NULL, ADMISSAO DATE NOT NULL, "
+    "BANCO INTEGER, AGENCIA INTEGER, "
+    "OPCAO DATE, MOVIMENTO DATE, GRAVACAO TIMESTAMP, "
+    "VALOR1 NUMERIC(15,2), VALOR2 NUMERIC(15,2), VALOR3 NUMERIC(15,2), VALOR4 NUMERIC(15,2), "
+    "ESTADO CHAR(1), SEXO CHAR(1), UF CHAR(2), "
+    "CBO VARCHAR(6), CONTA VARCHAR(13), NOME VARCHAR(70), "
+    "PRIMARY KEY (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO))";
 
-const char* const kInsercao = "INSERT INTO VINCULO_TESTE (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO, BANCO, AGENCIA, "
-                              "OPCAO, MOVIMENTO, GRAVACAO, VALOR1, VALOR2, VALOR3, VALOR4, ESTADO, SEXO, UF, CBO, "
-                              "CONTA, NOME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const kInsercao =
+    "INSERT INTO VINCULO_TESTE (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO, BANCO, AGENCIA, "
+    "OPCAO, MOVIMENTO, GRAVACAO, VALOR1, VALOR2, VALOR3, VALOR4, ESTADO, SEXO, UF, CBO, "
+    "CONTA, NOME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 struct TBancoBenchmark {
     QTemporaryDir pasta;

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds ZORV and runs the whole test suite.
+# Sets up the machine, builds ZORV and runs the whole test suite: once on the normal build
+# (warnings are errors) and once on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-ZORV_CMAKE_OPTIONS="${ZORV_CMAKE_OPTIONS:--DZORV_WARNINGS_AS_ERRORS=ON}" ./scripts/build.sh
 export TZ=America/Sao_Paulo QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
+JOBS=$(nproc)
+
+ZORV_CMAKE_OPTIONS="-DZORV_WARNINGS_AS_ERRORS=ON" ./scripts/build.sh
+ctest --test-dir build --output-on-failure -j"$JOBS"
+
+if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_BUILD_BENCH=OFF \
+    -DZORV_WARNINGS_AS_ERRORS=ON >/dev/null
+  cmake --build build-asan -j"$JOBS"
+  # The database engine keeps caches for the life of the process: leak reports would be its own.
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+fi

@@ -23,13 +23,15 @@ int TApresentadorTerminal::Exibir(const TDialogoMensagem& dialogo) {
         resposta = TBotaoMensagem::ResultadoSim;
         ordinalEscolhido = 0;
     }
-    const QString legenda = dialogo.PossuiBotao(ordinalEscolhido) ? SemAtalho(TBotaoMensagem::Legenda(ordinalEscolhido))
-                                                                  : QStringLiteral("(fechada)");
+    const QString legenda = dialogo.PossuiBotao(ordinalEscolhido)
+                                ? SemAtalho(TBotaoMensagem::Legenda(ordinalEscolhido))
+                                : QStringLiteral("(fechada)");
     saida << "  Resposta: " << legenda << '\n';
     return resposta;
 }
 
-void TApresentadorTerminal::ExibirCaixaSistema(const QString& texto, const QString& legenda, TIconeCaixa icone) {
+void TApresentadorTerminal::ExibirCaixaSistema(const QString& texto, const QString& legenda,
+                                               TIconeCaixa icone) {
     if (icone == TIconeCaixa::Erro)
         m_HouveErro = true;
     QTextStream(stderr) << legenda << ": " << texto << '\n';

@@ -8,6 +8,8 @@
 class TComandoInit : public TComandoCli {
 public:
     QString Nome() const override { return QStringLiteral("init"); }
-    QString Descricao() const override { return QStringLiteral("cria uma nova instalação (configuração e banco de dados)"); }
+    QString Descricao() const override {
+        return QStringLiteral("cria uma nova instalação (configuração e banco de dados)");
+    }
     int Executar(TContextoCli& contexto) override;
 };

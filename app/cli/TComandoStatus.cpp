@@ -58,10 +58,12 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
                        << "LOGSQL:                 " << (configuracao.LogSql() ? "S" : "N") << '\n'
                        << "GRAVA_ARQUIVO:          " << configuracao.GravaArquivo() << '\n'
                        << "Data de pagamento:      " << TextoDataOuNenhuma(ambiente.DataPagamento()) << '\n'
-                       << "Edital pro-rata:        " << TextoDataOuNenhuma(ambiente.DataEditalProrata()) << '\n'
+                       << "Edital pro-rata:        " << TextoDataOuNenhuma(ambiente.DataEditalProrata())
+                       << '\n'
                        << "Empresas cadastradas:   " << empresas << '\n';
         if (empresas == 0)
-            contexto.saida << "Nenhuma empresa cadastrada: a primeira execução abriria a janela de entrada.\n";
+            contexto.saida
+                << "Nenhuma empresa cadastrada: a primeira execução abriria a janela de entrada.\n";
     }
     inicio.Encerrar();
     return 0;

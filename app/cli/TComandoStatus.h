@@ -8,6 +8,8 @@
 class TComandoStatus : public TComandoCli {
 public:
     QString Nome() const override { return QStringLiteral("status"); }
-    QString Descricao() const override { return QStringLiteral("executa a inicialização e mostra o que encontrou"); }
+    QString Descricao() const override {
+        return QStringLiteral("executa a inicialização e mostra o que encontrou");
+    }
     int Executar(TContextoCli& contexto) override;
 };

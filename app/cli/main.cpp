@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZORV em linha de comando.") + TextoAjuda(comandos));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Pasta da instalação (padrão: ZORV_HOME ou a pasta do programa)."),
+    parser.addOption({QStringLiteral("home"),
+                      QStringLiteral("Pasta da instalação (padrão: ZORV_HOME ou a pasta do programa)."),
                       QStringLiteral("pasta")});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Responde \"Sim\" às perguntas.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
@@ -63,8 +64,12 @@ int main(int argc, char* argv[]) {
     TUtilitarios::Instancia().DefinirApresentador(&apresentador);
     const QString pasta = parser.isSet(QStringLiteral("home")) ? parser.value(QStringLiteral("home"))
                                                                : TInstalacao::PastaPadrao();
-    TContextoCli contexto{TInstalacao(pasta), parser.isSet(QStringLiteral("json")), apresentador,
-                          posicionais.mid(1), saida, erro};
+    TContextoCli contexto{TInstalacao(pasta),
+                          parser.isSet(QStringLiteral("json")),
+                          apresentador,
+                          posicionais.mid(1),
+                          saida,
+                          erro};
     int codigo = 0;
     try {
         codigo = escolhido->Executar(contexto);

@@ -84,14 +84,16 @@ void TCriadorBanco::CarregarTabela(const QString& tabela, const QString& conteud
     QStringList marcadores;
     for (qsizetype i = 0; i < colunas.size(); ++i)
         marcadores << QStringLiteral("?");
-    const QString insercao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
+    const QString insercao =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabela, colunas.join(QStringLiteral(", ")), marcadores.join(QStringLiteral(", ")));
     for (const QString& linha : std::as_const(linhas)) {
         if (linha.trimmed().isEmpty())
             continue;
         const QStringList campos = QString(linha).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
         if (campos.size() != colunas.size())
-            throw EBancoDados(QStringLiteral("Linha inválida na tabela de referência %1: %2").arg(tabela, linha), 0);
+            throw EBancoDados(
+                QStringLiteral("Linha inválida na tabela de referência %1: %2").arg(tabela, linha), 0);
         TParametros parametros;
         for (const QString& campo : campos)
             parametros.push_back(campo.isEmpty() ? TValor::Nulo() : TValor(campo));

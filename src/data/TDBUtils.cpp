@@ -46,7 +46,8 @@ void TDBUtils::WriteLog(const QString& texto, const std::exception* excecao) {
     const QString legenda = g_LegendaJanelaAtiva ? g_LegendaJanelaAtiva() : QString();
     saida << '\n';
     saida << legenda << '\n';
-    saida << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << " ----------------------\n";
+    saida << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+          << " ----------------------\n";
     saida << texto << '\n';
     if (excecao == nullptr) {
         saida << "SUCESSO             ----------------------\n";

@@ -64,7 +64,8 @@ public:
     virtual std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                               TComando* comando = nullptr) = 0;
     // Runs any other statement. With a statement object, runs in that object's transaction.
-    virtual void Execute(const QString& sql, const TParametros& parametros = {}, TComando* comando = nullptr) = 0;
+    virtual void Execute(const QString& sql, const TParametros& parametros = {},
+                         TComando* comando = nullptr) = 0;
     // A new statement object with its own transaction.
     virtual std::unique_ptr<TComando> CriarComando() = 0;
 

@@ -22,7 +22,8 @@ IProvider* TFirebird::Provedor() {
 }
 
 bool TFirebird::EhServidor(const QString& caminho) {
-    static const QRegularExpression servidor(QStringLiteral("^(inet[46]?://|xnet://|wnet://|[^/\\\\:]{2,}(/[^:]*)?:)"));
+    static const QRegularExpression servidor(
+        QStringLiteral("^(inet[46]?://|xnet://|wnet://|[^/\\\\:]{2,}(/[^:]*)?:)"));
     return servidor.match(caminho).hasMatch();
 }
 
@@ -45,41 +46,48 @@ EBancoDados TFirebird::Converter(const FbException& falha, const QString& caminh
     QString explicacao;
     switch (codigo) {
     case isc_io_error:
-        if (mensagem.contains(QStringLiteral("already opened")) || mensagem.contains(QStringLiteral("\"lock\"")))
+        if (mensagem.contains(QStringLiteral("already opened")) ||
+            mensagem.contains(QStringLiteral("\"lock\"")))
             explicacao = QStringLiteral("O banco de dados %1 está em uso por outro programa. Feche o outro "
                                         "programa que o está usando e tente novamente.")
                              .arg(caminho);
         else if (mensagem.contains(QStringLiteral("No such file")))
             explicacao = QStringLiteral("O banco de dados %1 não foi encontrado.").arg(caminho);
         else if (mensagem.contains(QStringLiteral("Permission denied")))
-            explicacao = QStringLiteral("Sem permissão para abrir o banco de dados %1. Verifique as permissões "
-                                        "do arquivo e da pasta.")
-                             .arg(caminho);
+            explicacao =
+                QStringLiteral("Sem permissão para abrir o banco de dados %1. Verifique as permissões "
+                               "do arquivo e da pasta.")
+                    .arg(caminho);
         else
             explicacao = QStringLiteral("Não foi possível abrir o banco de dados %1.").arg(caminho);
         break;
     case isc_bad_db_format:
-        explicacao = QStringLiteral("O arquivo %1 não é um banco de dados do sistema. O arquivo não foi alterado.")
-                         .arg(caminho);
+        explicacao =
+            QStringLiteral("O arquivo %1 não é um banco de dados do sistema. O arquivo não foi alterado.")
+                .arg(caminho);
         break;
     case isc_login:
-        explicacao = QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha configurados.");
+        explicacao =
+            QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha configurados.");
         break;
     case isc_network_error:
     case isc_unavailable:
-        explicacao = QStringLiteral("Não foi possível falar com o servidor do banco de dados de %1. Verifique "
-                                    "se o servidor está ligado e se o endereço está correto.")
-                         .arg(caminho);
+        explicacao =
+            QStringLiteral("Não foi possível falar com o servidor do banco de dados de %1. Verifique "
+                           "se o servidor está ligado e se o endereço está correto.")
+                .arg(caminho);
         break;
     case isc_sys_request:
-        explicacao = QStringLiteral("O banco de dados não conseguiu criar seus arquivos de controle. Verifique "
-                                    "as permissões da pasta temporária ou defina FIREBIRD_LOCK.");
+        explicacao =
+            QStringLiteral("O banco de dados não conseguiu criar seus arquivos de controle. Verifique "
+                           "as permissões da pasta temporária ou defina FIREBIRD_LOCK.");
         break;
     case isc_lock_conflict:
     case isc_update_conflict:
     case isc_deadlock:
     case isc_lock_timeout:
-        explicacao = QStringLiteral("Os dados estão sendo alterados por outro usuário. Aguarde e tente novamente.");
+        explicacao =
+            QStringLiteral("Os dados estão sendo alterados por outro usuário. Aguarde e tente novamente.");
         break;
     default:
         break;

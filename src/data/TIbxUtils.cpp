@@ -136,9 +136,15 @@ class TIbxUtils::TComandoFirebird : public TComando {
 public:
     explicit TComandoFirebird(TIbxUtils::TConexao& conexao) : m_Transacao(conexao) {}
     bool InTransaction() const override { return m_Transacao.Ativa(); }
-    void StartTransaction() override { Proteger([this] { m_Transacao.Iniciar(); }); }
-    void Commit() override { Proteger([this] { m_Transacao.Confirmar(); }); }
-    void Rollback() override { Proteger([this] { m_Transacao.Desfazer(); }); }
+    void StartTransaction() override {
+        Proteger([this] { m_Transacao.Iniciar(); });
+    }
+    void Commit() override {
+        Proteger([this] { m_Transacao.Confirmar(); });
+    }
+    void Rollback() override {
+        Proteger([this] { m_Transacao.Desfazer(); });
+    }
     TTransacao& Transacao() { return m_Transacao; }
 
 private:
@@ -204,23 +210,25 @@ void TIbxUtils::CriarBanco() {
     DefinirConectado(false);
     const bool servidor = TFirebird::EhServidor(CaminhoBanco());
     if (!servidor && QFileInfo::exists(CaminhoBanco()))
-        throw EBancoDados(QStringLiteral("O arquivo %1 já existe.").arg(CaminhoBanco()), 0,
-                          QStringLiteral("Já existe um banco de dados em %1; ele não foi alterado.").arg(CaminhoBanco()));
+        throw EBancoDados(
+            QStringLiteral("O arquivo %1 já existe.").arg(CaminhoBanco()), 0,
+            QStringLiteral("Já existe um banco de dados em %1; ele não foi alterado.").arg(CaminhoBanco()));
     ConfigurarConexao();
     Desconectar();
     if (!servidor)
         TFirebird::PrepararAmbienteEmbutido();
     try {
         TFirebird::Status status;
-        IXpbBuilder* dpb = TFirebird::Util()->getXpbBuilder(
-            &status, IXpbBuilder::DPB, m_Conexao->parametros.data(), static_cast<unsigned>(m_Conexao->parametros.size()));
+        IXpbBuilder* dpb =
+            TFirebird::Util()->getXpbBuilder(&status, IXpbBuilder::DPB, m_Conexao->parametros.data(),
+                                             static_cast<unsigned>(m_Conexao->parametros.size()));
         dpb->insertInt(&status, isc_dpb_page_size, 8192);
         dpb->insertString(&status, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
         const QByteArray caminho = CaminhoBanco().toUtf8();
         try {
-            m_Conexao->anexo = TFirebird::Provedor()->createDatabase(&status, caminho.constData(),
-                                                                     dpb->getBufferLength(&status), dpb->getBuffer(&status));
+            m_Conexao->anexo = TFirebird::Provedor()->createDatabase(
+                &status, caminho.constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
         } catch (...) {
             dpb->dispose();
             throw;
@@ -294,7 +302,8 @@ void TIbxUtils::Registrar(const EBancoDados& falha, const QString& textoLog) {
         WriteLog(textoLog, &falha);
 }
 
-std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros, TComando* comando) {
+std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros,
+                                             TComando* comando) {
     TTransacao& transacao = TransacaoDe(comando);
     const bool estavaAtiva = transacao.Ativa();
     const QTime inicio = QTime::currentTime();
@@ -331,8 +340,9 @@ std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametr
         if (LogAtivo()) {
             const int decorrido = std::abs(inicio.msecsTo(fim));
             const QString formato = QStringLiteral("HH:mm:ss");
-            WriteLog(TextoComParametros(sql, parametros) + QStringLiteral("\rTempo ") + inicio.toString(formato) +
-                         QStringLiteral(" a ") + fim.toString(formato) + QStringLiteral(" Diferença ") +
+            WriteLog(TextoComParametros(sql, parametros) + QStringLiteral("\rTempo ") +
+                         inicio.toString(formato) + QStringLiteral(" a ") + fim.toString(formato) +
+                         QStringLiteral(" Diferença ") +
                          QTime::fromMSecsSinceStartOfDay(decorrido).toString(formato),
                      nullptr);
         }
@@ -368,7 +378,8 @@ void TIbxUtils::Execute(const QString& sql, const TParametros& parametros, TComa
         IStatement* preparado = m_Conexao->Preparar(sql, transacao.Handle(), manter);
         TMensagemFirebird entrada(parametros);
         try {
-            preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr, nullptr);
+            preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr,
+                               nullptr);
         } catch (...) {
             if (!manter)
                 preparado->release();

@@ -28,7 +28,8 @@ public:
 
     std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                       TComando* comando = nullptr) override;
-    void Execute(const QString& sql, const TParametros& parametros = {}, TComando* comando = nullptr) override;
+    void Execute(const QString& sql, const TParametros& parametros = {},
+                 TComando* comando = nullptr) override;
     std::unique_ptr<TComando> CriarComando() override;
 
     // Creates a new, empty database at the configured location and stays connected to it.

@@ -27,7 +27,8 @@ template <typename T> void Escrever(unsigned char* destino, const T& valor) {
 }
 
 ISC_DATE CodificarData(const QDate& data) {
-    return TFirebird::Util()->encodeDate(static_cast<unsigned>(data.year()), static_cast<unsigned>(data.month()),
+    return TFirebird::Util()->encodeDate(static_cast<unsigned>(data.year()),
+                                         static_cast<unsigned>(data.month()),
                                          static_cast<unsigned>(data.day()));
 }
 
@@ -263,6 +264,7 @@ TValor TMensagemFirebird::Saida::DecodificarColuna(const Coluna& coluna) const {
     case SQL_NULL:
         return TValor();
     default:
-        throw EBancoDados(QStringLiteral("Tipo de coluna %1 não suportado pela camada de acesso.").arg(coluna.tipo), 0);
+        throw EBancoDados(
+            QStringLiteral("Tipo de coluna %1 não suportado pela camada de acesso.").arg(coluna.tipo), 0);
     }
 }

@@ -35,7 +35,8 @@ QString TValor::AsString() const {
     case Tipo::Data:
         return TDataHora::ParaData(std::get<double>(m_Valor)).toString(QStringLiteral("dd/MM/yyyy"));
     case Tipo::DataHora:
-        return TDataHora::ParaDataHora(std::get<double>(m_Valor)).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        return TDataHora::ParaDataHora(std::get<double>(m_Valor))
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     return QString();
 }
@@ -101,7 +102,8 @@ QString TValor::TextoLog() const {
     case Tipo::Data:
         return TDataHora::ParaData(std::get<double>(m_Valor)).toString(Qt::ISODate);
     case Tipo::DataHora:
-        return TDataHora::ParaDataHora(std::get<double>(m_Valor)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return TDataHora::ParaDataHora(std::get<double>(m_Valor))
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     default:
         return AsString();
     }

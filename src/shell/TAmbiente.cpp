@@ -18,8 +18,10 @@ TAmbiente& TAmbiente::Instancia() {
 
 void TAmbiente::RecarregarDatas(TDBUtils& banco) {
     m_DataEditalProrata = PrimeiraData(
-        banco, QStringLiteral("SELECT DISTINCT DT_EDITAL_PRORATA AS DATA_EDITAL FROM SFGTBT18_INDICE_PRORATA"),
+        banco,
+        QStringLiteral("SELECT DISTINCT DT_EDITAL_PRORATA AS DATA_EDITAL FROM SFGTBT18_INDICE_PRORATA"),
         QStringLiteral("DATA_EDITAL"));
-    m_DataPagamento = PrimeiraData(banco, QStringLiteral("SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO"),
-                                   QStringLiteral("DT_PAGAMENTO"));
+    m_DataPagamento =
+        PrimeiraData(banco, QStringLiteral("SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO"),
+                     QStringLiteral("DT_PAGAMENTO"));
 }

@@ -7,8 +7,9 @@ struct Botao {
 };
 // In ordinal order.
 constexpr Botao kBotoes[TBotaoMensagem::QuantidadeBotoes] = {
-    {"&Sim", 6},     {"&Não", 7},   {"OK", 1},     {"Cancelar", 2},          {"&Abortar", 3},       {"&Repetir", 4},
-    {"&Ignorar", 5}, {"&Todos", 8}, {"Nã&o para Todos", 9}, {"&Sim para Todos", 10}, {"&Help", 0},
+    {"&Sim", 6},     {"&Não", 7},     {"OK", 1},     {"Cancelar", 2},        {"&Abortar", 3},
+    {"&Repetir", 4}, {"&Ignorar", 5}, {"&Todos", 8}, {"Nã&o para Todos", 9}, {"&Sim para Todos", 10},
+    {"&Help", 0},
 };
 } // namespace
 

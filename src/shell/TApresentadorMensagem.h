@@ -46,7 +46,9 @@ struct TDialogoMensagem {
     int botaoPadrao = 0;
 
     QString Legenda() const { return TBotaoMensagem::LegendaTipo(tipo); }
-    bool PossuiBotao(int ordinal) const { return ordinal >= 0 && ordinal < 31 && (botoes & (1 << ordinal)) != 0; }
+    bool PossuiBotao(int ordinal) const {
+        return ordinal >= 0 && ordinal < 31 && (botoes & (1 << ordinal)) != 0;
+    }
     // The result of the default button, or "closed without a button" when there is none.
     int ResultadoPadrao() const;
 };

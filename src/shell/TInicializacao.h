@@ -8,9 +8,9 @@ class TUtilitarios;
 
 // How a start-up ended.
 enum class TSituacaoInicio {
-    Pronto,              // connected; the program may go on
-    SemConfiguracao,     // "VASK.ini" is missing: the user was told, nothing was opened
-    FalhaBanco,          // the database or a start-up query failed: logged and shown
+    Pronto,          // connected; the program may go on
+    SemConfiguracao, // "VASK.ini" is missing: the user was told, nothing was opened
+    FalhaBanco,      // the database or a start-up query failed: logged and shown
 };
 
 // The start-up of the program, shared by the desktop and the command line: reads the
@@ -19,7 +19,8 @@ enum class TSituacaoInicio {
 // log); the caller only decides what to show next.
 class TInicializacao {
 public:
-    TInicializacao(const TInstalacao& instalacao, TIbxUtils& banco, TUtilitarios& utilitarios, TAmbiente& ambiente);
+    TInicializacao(const TInstalacao& instalacao, TIbxUtils& banco, TUtilitarios& utilitarios,
+                   TAmbiente& ambiente);
 
     TSituacaoInicio Iniciar();
     // Whether any company is registered (without one, the first-run window is shown).

@@ -10,8 +10,8 @@
 #include <QTextStream>
 #include <QtDebug>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -35,7 +35,8 @@ TUtilitarios& TUtilitarios::Instancia() {
     return utilitarios;
 }
 
-void TUtilitarios::DefinirNomesJanela(std::function<QString()> janelaAtiva, std::function<QString()> controleFocado) {
+void TUtilitarios::DefinirNomesJanela(std::function<QString()> janelaAtiva,
+                                      std::function<QString()> controleFocado) {
     m_JanelaAtiva = std::move(janelaAtiva);
     m_ControleFocado = std::move(controleFocado);
 }
@@ -73,14 +74,16 @@ TDialogoMensagem TUtilitarios::MontarMensagem(const QString& codigo, int tipo, i
             TDBUtils* banco = Banco();
             if (banco == nullptr)
                 throw EBancoDados(QStringLiteral("Banco de dados não conectado."), 0);
-            auto linha = banco->Query(QStringLiteral("SELECT NU_MENSAGEM, DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA "
-                                                     "WHERE NU_MENSAGEM = ?"),
-                                      {codigo.right(4)});
+            auto linha =
+                banco->Query(QStringLiteral("SELECT NU_MENSAGEM, DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA "
+                                            "WHERE NU_MENSAGEM = ?"),
+                             {codigo.right(4)});
             if (linha->Vazio()) {
                 dialogo.texto = QStringLiteral("Mensagem não encontrada - ") + codigo;
                 dialogo.tipo = TTipoMensagem::Erro;
             } else if (codigo.size() == 6) {
-                dialogo.texto = codigo + QStringLiteral(" - ") + linha->Campo(QStringLiteral("DE_MENSAGEM")).AsString();
+                dialogo.texto =
+                    codigo + QStringLiteral(" - ") + linha->Campo(QStringLiteral("DE_MENSAGEM")).AsString();
             } else {
                 dialogo.texto = linha->Campo(QStringLiteral("DE_MENSAGEM")).AsString();
             }
@@ -105,8 +108,9 @@ int TUtilitarios::ExibirMensagem(const QString& codigo, int tipo, int contextoAj
     return ExibirMensagemArgs(codigo, tipo, contextoAjuda, QString(), botaoPadrao, {argumento}, botoes);
 }
 
-int TUtilitarios::ExibirMensagemArgs(const QString& codigo, int tipo, int contextoAjuda, const QString& textoDireto,
-                                     int botaoPadrao, const QStringList& argumentos, int botoes) {
+int TUtilitarios::ExibirMensagemArgs(const QString& codigo, int tipo, int contextoAjuda,
+                                     const QString& textoDireto, int botaoPadrao,
+                                     const QStringList& argumentos, int botoes) {
     return Mostrar(MontarMensagem(codigo, tipo, contextoAjuda, textoDireto, botaoPadrao, argumentos, botoes));
 }
 
@@ -130,8 +134,8 @@ QString TUtilitarios::NomeClasse(const std::exception& excecao) {
     if (const auto* propria = dynamic_cast<const EExcecao*>(&excecao))
         return propria->NomeClasse();
     int estado = 0;
-    std::unique_ptr<char, void (*)(void*)> nome(abi::__cxa_demangle(typeid(excecao).name(), nullptr, nullptr, &estado),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> nome(
+        abi::__cxa_demangle(typeid(excecao).name(), nullptr, nullptr, &estado), std::free);
     return estado == 0 ? QString::fromLatin1(nome.get()) : QString::fromLatin1(typeid(excecao).name());
 }
 
@@ -145,7 +149,8 @@ bool TUtilitarios::TratarExcecao(const std::exception& excecao) {
         const QString janela = m_JanelaAtiva ? m_JanelaAtiva() : QString();
         const QString controle = m_ControleFocado ? m_ControleFocado() : QString();
         saida << '\n' << kTracos << '\n';
-        saida << "Data e Hora: " << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << '\n';
+        saida << "Data e Hora: "
+              << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << '\n';
         saida << "Erro: " << textoUsuario << '\n';
         saida << "Erro Técnico: " << MensagemTecnica(excecao) << '\n';
         saida << "Tipo de Erro: " << NomeClasse(excecao) << '\n';

@@ -34,11 +34,12 @@ public:
     // is given) with the arguments in its '&' placeholders. A code with no catalogue row or
     // an unreachable catalogue gives an error dialog saying so. Raises ENegocio for an empty
     // code.
-    TDialogoMensagem MontarMensagem(const QString& codigo, int tipo, int contextoAjuda, const QString& textoDireto,
-                                    int botaoPadrao, const QStringList& argumentos, int botoes);
+    TDialogoMensagem MontarMensagem(const QString& codigo, int tipo, int contextoAjuda,
+                                    const QString& textoDireto, int botaoPadrao,
+                                    const QStringList& argumentos, int botoes);
     // Shows a message with one argument (may be empty) and answers the pressed button.
-    int ExibirMensagem(const QString& codigo, int tipo, int contextoAjuda, const QString& argumento, int botaoPadrao,
-                       int botoes);
+    int ExibirMensagem(const QString& codigo, int tipo, int contextoAjuda, const QString& argumento,
+                       int botaoPadrao, int botoes);
     // Shows a message with a list of arguments, or a direct text, and answers the pressed button.
     int ExibirMensagemArgs(const QString& codigo, int tipo, int contextoAjuda, const QString& textoDireto,
                            int botaoPadrao, const QStringList& argumentos, int botoes);

@@ -98,7 +98,8 @@ TEST_F(ZorvCliTest, DatabaseHeldByAnotherProgramIsReportedAsInUse) {
     const TSaida status = ZorvCli(Home(), {"status"});
     outro.Desconectar();
     EXPECT_EQ(status.codigo, 1);
-    EXPECT_TRUE(status.erro.contains(QStringLiteral("está em uso por outro programa"))) << status.erro.toStdString();
+    EXPECT_TRUE(status.erro.contains(QStringLiteral("está em uso por outro programa")))
+        << status.erro.toStdString();
     EXPECT_TRUE(QFile(Home() + "/LogErro.log").exists());
 }
 
@@ -108,11 +109,13 @@ TEST_F(ZorvCliTest, CollectionDatesAndTheSqlLogFollowTheDatabaseAndTheSettings) 
         banco.DefinirCaminhoBanco(Banco());
         banco.DefinirUsuario("VASK_USER2004");
         banco.Connect();
-        banco.Execute("INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, DT_PAGAMENTO) "
-                      "VALUES (?, ?, ?)",
-                      {1, qint64(11222333000181), TValor::Data(QDate(2026, 12, 15))});
-        banco.Execute("INSERT INTO SFGTBT18_INDICE_PRORATA (DT_EDITAL_PRORATA, DT_RECOLHIMENTO_PRORATA) VALUES (?, ?)",
-                      {TValor::Data(QDate(2026, 12, 1)), TValor::Data(QDate(2026, 12, 15))});
+        banco.Execute(
+            "INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, DT_PAGAMENTO) "
+            "VALUES (?, ?, ?)",
+            {1, qint64(11222333000181), TValor::Data(QDate(2026, 12, 15))});
+        banco.Execute(
+            "INSERT INTO SFGTBT18_INDICE_PRORATA (DT_EDITAL_PRORATA, DT_RECOLHIMENTO_PRORATA) VALUES (?, ?)",
+            {TValor::Data(QDate(2026, 12, 1)), TValor::Data(QDate(2026, 12, 15))});
     }
     const QString ini = Home() + "/VASK/VASK.ini";
     const QByteArray original = [&] {
@@ -146,7 +149,8 @@ TEST(ZorvCliFalhas, MissingConfigurationAndFilesThatAreNotDatabases) {
     QTemporaryDir home;
     const TSaida semIni = ZorvCli(home.path(), {"status"});
     EXPECT_EQ(semIni.codigo, 1);
-    EXPECT_TRUE(semIni.erro.contains(QStringLiteral("ZORV Eletrônica - Arquivo não encontrado: Arquivo VASK.ini não existente.")))
+    EXPECT_TRUE(semIni.erro.contains(
+        QStringLiteral("ZORV Eletrônica - Arquivo não encontrado: Arquivo VASK.ini não existente.")))
         << semIni.erro.toStdString();
     EXPECT_FALSE(QFile::exists(home.path() + "/VASK/BD/ZORV.FDB"));
 
@@ -159,7 +163,8 @@ TEST(ZorvCliFalhas, MissingConfigurationAndFilesThatAreNotDatabases) {
     EXPECT_EQ(naoBanco.codigo, 1);
     EXPECT_TRUE(naoBanco.erro.contains(QStringLiteral("Ocorreu um erro ao tentar acessar o banco de dados.")))
         << naoBanco.erro.toStdString();
-    EXPECT_TRUE(naoBanco.erro.contains(QStringLiteral("não é um banco de dados"))) << naoBanco.erro.toStdString();
+    EXPECT_TRUE(naoBanco.erro.contains(QStringLiteral("não é um banco de dados")))
+        << naoBanco.erro.toStdString();
     EXPECT_EQ(Hash(falso), antes);
     QFile log(home.path() + "/LogErro.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

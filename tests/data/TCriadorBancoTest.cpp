@@ -1,6 +1,6 @@
+#include "TCriadorBanco.h"
 #include "EBancoDados.h"
 #include "TBancoTeste.h"
-#include "TCriadorBanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +25,28 @@ TEST(TCriadorBanco, NewDatabaseHoldsEveryTableAndEveryReferenceRow) {
     TBancoTeste teste;
     TIbxUtils& banco = teste.Banco();
 
-    const QStringList tabelasDados = {
-        "SFGTBG01_ABERTURA_RECOLHIMENTO", "SFGTBG02_EMPRESA",           "SFGTBG03_EMPREGADO",
-        "SFGTBG04_VINCULO_EMPREGATICIO",  "SFGTBG05_ALTERACAO_CADASTRAL", "SFGTBG06_INFORMACAO_RESCISAO",
-        "SFGTBG07_COMPLEMENTO_SALDO",     "SFGTBG08_GUIA_TOTALIZADORA", "SFGTBG09_GUIA_INDIVIDUAL",
-        "SFGTBG10_CONTA_EMPREGADO_FGTS",  "SFGTBG13_PROTOCOLO",         "SFGTBG14_OCORRENCIA_GUIA",
-        "SFGTBG15_ENVIO_EMPRESA",         "SFGTBG16_ENVIO_EMPREGADO",   "SFGTBG18_INCONSISTENCIA_ARQUIVO",
-        "SFGTBG19_RESPONSAVEL_HMLGO",     "SFGTBG20_EMPRESA_HMLGO",     "SFGTBG21_EMPREGADO_HMLGO",
-        "SFGTBT15_DIA_UTIL",              "SFGTBT16_INDICE_GUIA_RESCISORIA", "SFGTBT17_INDICE_SIMPLIFICADO",
-        "SFGTBT18_INDICE_PRORATA"};
+    const QStringList tabelasDados = {"SFGTBG01_ABERTURA_RECOLHIMENTO",
+                                      "SFGTBG02_EMPRESA",
+                                      "SFGTBG03_EMPREGADO",
+                                      "SFGTBG04_VINCULO_EMPREGATICIO",
+                                      "SFGTBG05_ALTERACAO_CADASTRAL",
+                                      "SFGTBG06_INFORMACAO_RESCISAO",
+                                      "SFGTBG07_COMPLEMENTO_SALDO",
+                                      "SFGTBG08_GUIA_TOTALIZADORA",
+                                      "SFGTBG09_GUIA_INDIVIDUAL",
+                                      "SFGTBG10_CONTA_EMPREGADO_FGTS",
+                                      "SFGTBG13_PROTOCOLO",
+                                      "SFGTBG14_OCORRENCIA_GUIA",
+                                      "SFGTBG15_ENVIO_EMPRESA",
+                                      "SFGTBG16_ENVIO_EMPREGADO",
+                                      "SFGTBG18_INCONSISTENCIA_ARQUIVO",
+                                      "SFGTBG19_RESPONSAVEL_HMLGO",
+                                      "SFGTBG20_EMPRESA_HMLGO",
+                                      "SFGTBG21_EMPREGADO_HMLGO",
+                                      "SFGTBT15_DIA_UTIL",
+                                      "SFGTBT16_INDICE_GUIA_RESCISORIA",
+                                      "SFGTBT17_INDICE_SIMPLIFICADO",
+                                      "SFGTBT18_INDICE_PRORATA"};
     for (const QString& tabela : tabelasDados)
         EXPECT_EQ(Contar(banco, tabela), 0) << tabela.toStdString();
 
@@ -56,10 +69,12 @@ TEST(TCriadorBanco, NewDatabaseHoldsEveryTableAndEveryReferenceRow) {
 
     auto fono = banco.Query("SELECT DE_OCUPACAO FROM SFGTBT05_OCUPACAO_NIVEL_4 WHERE CO_CBO = ?", {"002238"});
     EXPECT_EQ(fono->Campo("DE_OCUPACAO").AsString(), "Fonoaudiologos");
-    auto cnae = banco.Query("SELECT cast( LPAD(NU_IBGE,7,'0') as char(7) ) AS NU_IBGE FROM SFGTBT03_ATIVIDADE_CNAE_NIVEL_5 "
-                            "ORDER BY 1");
+    auto cnae = banco.Query(
+        "SELECT cast( LPAD(NU_IBGE,7,'0') as char(7) ) AS NU_IBGE FROM SFGTBT03_ATIVIDADE_CNAE_NIVEL_5 "
+        "ORDER BY 1");
     EXPECT_EQ(cnae->Campo("NU_IBGE").AsString(), "0111301");
-    auto mensagem = banco.Query("SELECT DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA WHERE NU_MENSAGEM = ?", {1});
+    auto mensagem =
+        banco.Query("SELECT DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA WHERE NU_MENSAGEM = ?", {1});
     EXPECT_EQ(mensagem->Campo("DE_MENSAGEM").AsString(), QStringLiteral("Alteração realizada com sucesso."));
 
     // Generators answer their next value.
@@ -74,25 +89,32 @@ TEST(TCriadorBanco, ProtocolRowsFollowTheProtocolKeyAndItsDeletion) {
     const TValor real = TValor::DataHora(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 15)));
 
     banco.StartTransaction();
-    banco.Execute("INSERT INTO SFGTBG13_PROTOCOLO (NU_IDENTIFICADOR_ARQUIVO, CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, "
-                  "IC_ARQUIVO_VALIDO, NU_ARQUIVO) VALUES (?, ?, ?, ?, ?)",
-                  {"XX", "XX", provisorio, "S", 3});
-    banco.Execute("INSERT INTO SFGTBG14_OCORRENCIA_GUIA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_LINHA, DE_LINHA_ARQUIVO) "
-                  "VALUES (?, ?, ?, ?)",
-                  {"XX", provisorio, 1, "linha"});
-    banco.Execute("INSERT INTO SFGTBG15_ENVIO_EMPRESA (NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, CO_PROTOCOLO, "
-                  "DT_ENVIO_PROTOCOLO, NU_ENVIO_EMPRESA) VALUES (?, ?, ?, ?, ?)",
-                  {1, qint64(11222333000181), "XX", provisorio, 1});
-    banco.Execute("INSERT INTO SFGTBG16_ENVIO_EMPREGADO (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
-                  "NU_INSCRICAO_ENVIO, NU_PIS_ENVIO, NU_CATEGORIA_ENVIO, DT_ADMISSAO_ENVIO, NU_ENVIO_EMPRESA) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                  {"XX", provisorio, 1, qint64(11222333000181), qint64(12345678901), 1, TValor::Data(QDate(2001, 3, 1)), 1});
-    banco.Execute("UPDATE SFGTBG13_PROTOCOLO SET CO_PROTOCOLO = ?, DT_ENVIO_PROTOCOLO = ?, NU_IDENTIFICADOR_ARQUIVO = ? "
+    banco.Execute(
+        "INSERT INTO SFGTBG13_PROTOCOLO (NU_IDENTIFICADOR_ARQUIVO, CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, "
+        "IC_ARQUIVO_VALIDO, NU_ARQUIVO) VALUES (?, ?, ?, ?, ?)",
+        {"XX", "XX", provisorio, "S", 3});
+    banco.Execute(
+        "INSERT INTO SFGTBG14_OCORRENCIA_GUIA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_LINHA, DE_LINHA_ARQUIVO) "
+        "VALUES (?, ?, ?, ?)",
+        {"XX", provisorio, 1, "linha"});
+    banco.Execute(
+        "INSERT INTO SFGTBG15_ENVIO_EMPRESA (NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, CO_PROTOCOLO, "
+        "DT_ENVIO_PROTOCOLO, NU_ENVIO_EMPRESA) VALUES (?, ?, ?, ?, ?)",
+        {1, qint64(11222333000181), "XX", provisorio, 1});
+    banco.Execute(
+        "INSERT INTO SFGTBG16_ENVIO_EMPREGADO (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+        "NU_INSCRICAO_ENVIO, NU_PIS_ENVIO, NU_CATEGORIA_ENVIO, DT_ADMISSAO_ENVIO, NU_ENVIO_EMPRESA) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {"XX", provisorio, 1, qint64(11222333000181), qint64(12345678901), 1, TValor::Data(QDate(2001, 3, 1)),
+         1});
+    banco.Execute("UPDATE SFGTBG13_PROTOCOLO SET CO_PROTOCOLO = ?, DT_ENVIO_PROTOCOLO = ?, "
+                  "NU_IDENTIFICADOR_ARQUIVO = ? "
                   "WHERE CO_PROTOCOLO = ? AND DT_ENVIO_PROTOCOLO = ?",
                   {"ABCDEFGH12345678ABCDEFGH12345678", real, "1", "XX", provisorio});
     banco.Commit();
 
-    for (const QString tabela : {"SFGTBG14_OCORRENCIA_GUIA", "SFGTBG15_ENVIO_EMPRESA", "SFGTBG16_ENVIO_EMPREGADO"}) {
+    for (const QString tabela :
+         {"SFGTBG14_OCORRENCIA_GUIA", "SFGTBG15_ENVIO_EMPRESA", "SFGTBG16_ENVIO_EMPREGADO"}) {
         auto linhas = banco.Query(QStringLiteral("SELECT CO_PROTOCOLO, DT_ENVIO_PROTOCOLO FROM ") + tabela);
         ASSERT_EQ(linhas->Quantidade(), 1) << tabela.toStdString();
         EXPECT_EQ(linhas->Campo("CO_PROTOCOLO").AsString(), "ABCDEFGH12345678ABCDEFGH12345678");
@@ -100,7 +122,8 @@ TEST(TCriadorBanco, ProtocolRowsFollowTheProtocolKeyAndItsDeletion) {
     }
 
     banco.Execute("DELETE FROM SFGTBG13_PROTOCOLO");
-    for (const QString tabela : {"SFGTBG14_OCORRENCIA_GUIA", "SFGTBG15_ENVIO_EMPRESA", "SFGTBG16_ENVIO_EMPREGADO"})
+    for (const QString tabela :
+         {"SFGTBG14_OCORRENCIA_GUIA", "SFGTBG15_ENVIO_EMPRESA", "SFGTBG16_ENVIO_EMPREGADO"})
         EXPECT_EQ(Contar(banco, tabela), 0) << tabela.toStdString();
 }
 

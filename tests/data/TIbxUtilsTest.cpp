@@ -17,7 +17,9 @@ protected:
                         "VALOR NUMERIC(15,2), DATA DATE, MOMENTO TIMESTAMP, FLAG CHAR(1), INSC BIGINT)");
     }
     TIbxUtils& banco() { return m_Teste.Banco(); }
-    int contar(TDBUtils& conexao) { return conexao.Query("SELECT COUNT(*) AS N FROM T_TESTE")->Campo("N").AsInteger(); }
+    int contar(TDBUtils& conexao) {
+        return conexao.Query("SELECT COUNT(*) AS N FROM T_TESTE")->Campo("N").AsInteger();
+    }
     void inserir(int id) { banco().Execute("INSERT INTO T_TESTE (ID) VALUES (?)", {id}); }
 
     TBancoTeste m_Teste;
@@ -103,7 +105,8 @@ TEST_F(TIbxUtilsTest, StatementObjectHasItsOwnTransaction) {
     banco().Execute("INSERT INTO T_TESTE (ID) VALUES (?)", {7}, comando.get());
     EXPECT_FALSE(banco().InTransaction());
     EXPECT_EQ(contar(banco()), 0);
-    EXPECT_EQ(banco().Query("SELECT COUNT(*) AS N FROM T_TESTE", {}, comando.get())->Campo("N").AsInteger(), 1);
+    EXPECT_EQ(banco().Query("SELECT COUNT(*) AS N FROM T_TESTE", {}, comando.get())->Campo("N").AsInteger(),
+              1);
     comando->Rollback();
     EXPECT_EQ(contar(banco()), 0);
 
@@ -115,9 +118,10 @@ TEST_F(TIbxUtilsTest, StatementObjectHasItsOwnTransaction) {
 
 TEST_F(TIbxUtilsTest, ValuesRoundTripWithTheirTypes) {
     const QDateTime momento(QDate(2004, 1, 5), QTime(13, 45, 7, 123));
-    banco().Execute("INSERT INTO T_TESTE (ID, NOME, VALOR, DATA, MOMENTO, FLAG, INSC) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {1, QStringLiteral("JOSÉ DA CONCEIÇÃO"), -0.05, TValor::Data(QDate(2010, 9, 22)),
-                     TValor::DataHora(momento), QStringLiteral("A"), qint64(12345678000195)});
+    banco().Execute(
+        "INSERT INTO T_TESTE (ID, NOME, VALOR, DATA, MOMENTO, FLAG, INSC) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {1, QStringLiteral("JOSÉ DA CONCEIÇÃO"), -0.05, TValor::Data(QDate(2010, 9, 22)),
+         TValor::DataHora(momento), QStringLiteral("A"), qint64(12345678000195)});
     banco().Execute("INSERT INTO T_TESTE (ID, NOME, VALOR, DATA) VALUES (?, ?, ?, ?)",
                     {2, TValor::Nulo(), 1234.5, TValor::Data(NullDate)});
 
@@ -136,7 +140,8 @@ TEST_F(TIbxUtilsTest, ValuesRoundTripWithTheirTypes) {
     EXPECT_DOUBLE_EQ(linhas->Campo("VALOR").AsFloat(), 1234.5);
 
     // A text parameter compared with a number column is converted by the engine.
-    EXPECT_EQ(banco().Query("SELECT ID FROM T_TESTE WHERE ID = ?", {QStringLiteral("0002")})->Quantidade(), 1);
+    EXPECT_EQ(banco().Query("SELECT ID FROM T_TESTE WHERE ID = ?", {QStringLiteral("0002")})->Quantidade(),
+              1);
     // A concatenated key of fixed-width casts keeps its blanks.
     auto chave = banco().Query("SELECT CAST(123 AS CHAR(14)) || 'X' AS K FROM RDB$DATABASE");
     EXPECT_EQ(chave->Campo("K").AsString(), QStringLiteral("123           X"));
@@ -160,7 +165,8 @@ TEST_F(TIbxUtilsTest, SqlLogWritesEveryEntryInItsFormatAndNothingWhenOff) {
     ASSERT_GE(linhas.size(), 7);
     EXPECT_EQ(linhas[0], "");
     EXPECT_EQ(linhas[1], "");
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d -{22}$)").match(linhas[2]).hasMatch()) << linhas[2].toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d -{22}$)").match(linhas[2]).hasMatch())
+        << linhas[2].toStdString();
     EXPECT_EQ(linhas[3], "INSERT INTO T_TESTE (ID) VALUES (?)");
     EXPECT_EQ(linhas[4], "Parâmetros: [1] = 2");
     EXPECT_EQ(linhas[5], "ERRO              ----------------------");
@@ -176,7 +182,8 @@ TEST_F(TIbxUtilsTest, SqlLogWritesEveryEntryInItsFormatAndNothingWhenOff) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     linhas = QString::fromUtf8(arquivo.readAll()).split('\n');
     EXPECT_EQ(linhas[1], "Janela de teste");
-    EXPECT_TRUE(QRegularExpression(R"(^SELECT ID FROM T_TESTE\rTempo \d\d:\d\d:\d\d a \d\d:\d\d:\d\d Diferença 00:00:\d\d$)")
+    EXPECT_TRUE(QRegularExpression(
+                    R"(^SELECT ID FROM T_TESTE\rTempo \d\d:\d\d:\d\d a \d\d:\d\d:\d\d Diferença 00:00:\d\d$)")
                     .match(linhas[3])
                     .hasMatch())
         << linhas[3].toStdString();

@@ -1,8 +1,8 @@
+#include "TUtilitarios.h"
 #include "EBancoDados.h"
 #include "ENegocio.h"
 #include "TApresentadorGravador.h"
 #include "TBancoTeste.h"
-#include "TUtilitarios.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,8 +16,9 @@ protected:
     void SetUp() override {
         m_Utilitarios.DefinirApresentador(&m_Gravador);
         m_Utilitarios.DefinirBanco(&m_Teste.Banco());
-        m_Teste.Banco().Execute("INSERT INTO SFGTBT13_MENSAGEM_SISTEMA (NU_MENSAGEM, DE_MENSAGEM) VALUES (?, ?)",
-                                {9001, "Valor & fora do intervalo & permitido."});
+        m_Teste.Banco().Execute(
+            "INSERT INTO SFGTBT13_MENSAGEM_SISTEMA (NU_MENSAGEM, DE_MENSAGEM) VALUES (?, ?)",
+            {9001, "Valor & fora do intervalo & permitido."});
     }
 
     TBancoTeste m_Teste;
@@ -35,11 +36,23 @@ TEST_F(TUtilitariosTest, CatalogueTextIsLookedUpByTheLastFourCharactersAndFilled
     };
     const std::vector<Caso> casos = {
         {"FE9001", 2, {"10"}, "FE9001 - Valor 10 fora do intervalo & permitido.", TTipoMensagem::Informacao},
-        {"FE9001", 0, {"10", "20", "30"}, "FE9001 - Valor 10 fora do intervalo 20 permitido.", TTipoMensagem::Aviso},
-        {"FE9001", 2, {"A&B", "C"}, "FE9001 - Valor ACB fora do intervalo & permitido.", TTipoMensagem::Informacao},
+        {"FE9001",
+         0,
+         {"10", "20", "30"},
+         "FE9001 - Valor 10 fora do intervalo 20 permitido.",
+         TTipoMensagem::Aviso},
+        {"FE9001",
+         2,
+         {"A&B", "C"},
+         "FE9001 - Valor ACB fora do intervalo & permitido.",
+         TTipoMensagem::Informacao},
         {"109001", 2, {}, "109001 - Valor & fora do intervalo & permitido.", TTipoMensagem::Informacao},
         {"19001", 2, {"x"}, "Valor x fora do intervalo & permitido.", TTipoMensagem::Informacao},
-        {"000001", 3, {""}, QStringLiteral("000001 - Alteração realizada com sucesso."), TTipoMensagem::Confirmacao},
+        {"000001",
+         3,
+         {""},
+         QStringLiteral("000001 - Alteração realizada com sucesso."),
+         TTipoMensagem::Confirmacao},
         {"FE8888", 2, {"x"}, QStringLiteral("Mensagem não encontrada - FE8888"), TTipoMensagem::Erro},
         {"FEabcd", 2, {}, QStringLiteral("Não foi possível acessar a base de dados"), TTipoMensagem::Erro},
     };
@@ -51,7 +64,8 @@ TEST_F(TUtilitariosTest, CatalogueTextIsLookedUpByTheLastFourCharactersAndFilled
     }
     EXPECT_FALSE(m_Teste.Banco().InTransaction()) << "a failed lookup leaves no transaction behind";
 
-    const TDialogoMensagem direto = m_Utilitarios.MontarMensagem("990001", 1, 0, "Texto & direto", 0, {"muito"}, 4);
+    const TDialogoMensagem direto =
+        m_Utilitarios.MontarMensagem("990001", 1, 0, "Texto & direto", 0, {"muito"}, 4);
     EXPECT_EQ(direto.texto, "Texto muito direto");
 
     try {
@@ -73,7 +87,9 @@ TEST_F(TUtilitariosTest, UnreachableCatalogueStillShowsADialog) {
 
 TEST_F(TUtilitariosTest, ButtonsDefaultsAndConfirmations) {
     // Yes/No with Yes as default answers 6 when the default is taken.
-    EXPECT_EQ(m_Utilitarios.ExibirMensagem("000001", 3, 0, QString(), 0, TBotaoMensagem::Sim | TBotaoMensagem::Nao), 6);
+    EXPECT_EQ(
+        m_Utilitarios.ExibirMensagem("000001", 3, 0, QString(), 0, TBotaoMensagem::Sim | TBotaoMensagem::Nao),
+        6);
     // OK alone with default ordinal 0: no default button, closing answers 2.
     TDialogoMensagem soOk;
     soOk.botoes = TBotaoMensagem::OK;
@@ -104,7 +120,8 @@ TEST_F(TUtilitariosTest, ExceptionHandlerWritesTheLogEntryAndShowsTheBox) {
     m_Utilitarios.DefinirArquivoLogErro(log);
 
     EXPECT_TRUE(m_Utilitarios.TratarExcecao(EBancoDados("I/O error during \"open\"", 335544344L)));
-    m_Utilitarios.DefinirNomesJanela([] { return QStringLiteral("frmPrincipal"); }, [] { return QStringLiteral("edtCNPJ"); });
+    m_Utilitarios.DefinirNomesJanela([] { return QStringLiteral("frmPrincipal"); },
+                                     [] { return QStringLiteral("edtCNPJ"); });
     EXPECT_TRUE(m_Utilitarios.TratarExcecao(std::runtime_error("falha qualquer")));
 
     QFile arquivo(log);
@@ -114,7 +131,8 @@ TEST_F(TUtilitariosTest, ExceptionHandlerWritesTheLogEntryAndShowsTheBox) {
     ASSERT_GE(linhas.size(), 18);
     EXPECT_EQ(linhas[0], "");
     EXPECT_EQ(linhas[1], tracos);
-    EXPECT_TRUE(QRegularExpression(R"(^Data e Hora: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d$)").match(linhas[2]).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(R"(^Data e Hora: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d$)").match(linhas[2]).hasMatch());
     EXPECT_EQ(linhas[3], QStringLiteral("Erro: Ocorreu um erro ao tentar acessar o banco de dados."));
     EXPECT_EQ(linhas[4], QStringLiteral("Erro Técnico: I/O error during \"open\""));
     EXPECT_EQ(linhas[5], "Tipo de Erro: EBancoDados");

@@ -38,10 +38,12 @@ QString TBancoTeste::Modelo() {
         }
         const QString pasta = QStringLiteral(ZORV_PASTA_MODELO_TESTE);
         QDir().mkpath(pasta);
-        const QString arquivo = pasta + QStringLiteral("/MODELO-%1.FDB").arg(QString::fromLatin1(hash.result().toHex().left(12)));
+        const QString arquivo =
+            pasta + QStringLiteral("/MODELO-%1.FDB").arg(QString::fromLatin1(hash.result().toHex().left(12)));
         if (QFile::exists(arquivo))
             return arquivo;
-        const QString provisorio = arquivo + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+        const QString provisorio =
+            arquivo + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
         QFile::remove(provisorio);
         {
             TIbxUtils banco;
