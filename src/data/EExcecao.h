@@ -13,6 +13,9 @@ public:
     const char* what() const noexcept override { return m_MensagemUtf8.constData(); }
     virtual QString NomeClasse() const = 0;
 
+    // The message of any exception: the system's own text, or the standard one.
+    static QString TextoDe(const std::exception& excecao);
+
 private:
     QString m_Mensagem;
     QByteArray m_MensagemUtf8;

@@ -13,11 +13,6 @@ std::unique_ptr<TDBUtils> g_InstanciaCriada;
 std::function<std::unique_ptr<TDBUtils>()> g_Construtor;
 std::function<QString()> g_LegendaJanelaAtiva;
 
-QString MensagemDe(const std::exception& excecao) {
-    if (const auto* propria = dynamic_cast<const EExcecao*>(&excecao))
-        return propria->Mensagem();
-    return QString::fromLocal8Bit(excecao.what());
-}
 } // namespace
 
 TDBUtils::TDBUtils() = default;
@@ -53,7 +48,7 @@ void TDBUtils::WriteLog(const QString& texto, const std::exception* excecao) {
         saida << "SUCESSO             ----------------------\n";
     } else {
         saida << "ERRO              ----------------------\n";
-        saida << MensagemDe(*excecao) << '\n';
+        saida << EExcecao::TextoDe(*excecao) << '\n';
     }
     saida << '\n';
 }

@@ -302,105 +302,110 @@ void TIbxUtils::Registrar(const EBancoDados& falha, const QString& textoLog) {
         WriteLog(textoLog, &falha);
 }
 
-std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros,
-                                             TComando* comando) {
+// Runs a statement's work on the given transaction: starts it when it was not active and
+// then commits it; on failure rolls back what it started, remembers and logs the failure
+// and raises it as EBancoDados.
+template <typename Trabalho>
+auto TIbxUtils::NaTransacao(TComando* comando, const QString& textoLog, Trabalho trabalho) {
     TTransacao& transacao = TransacaoDe(comando);
     const bool estavaAtiva = transacao.Ativa();
-    const QTime inicio = QTime::currentTime();
-    IResultSet* cursor = nullptr;
     try {
         if (!estavaAtiva)
             transacao.Iniciar();
+        auto resultado = trabalho(transacao);
+        if (!estavaAtiva)
+            transacao.Confirmar();
+        return resultado;
+    } catch (const FbException& falhaFirebird) {
+        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        Registrar(falha, textoLog);
+        throw falha;
+    } catch (const EBancoDados& falha) {
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        Registrar(falha, textoLog);
+        throw;
+    }
+}
+
+// A statement prepared for one run: kept in the connection's cache, or (data definition)
+// freed when the run ends.
+class TIbxUtils::TPreparado {
+public:
+    TPreparado(TConexao& conexao, const QString& sql, ITransaction* transacao)
+        : m_Comando(conexao.Preparar(sql, transacao, m_Manter)) {}
+    ~TPreparado() {
+        if (m_Manter)
+            return;
+        try {
+            TFirebird::Status status;
+            m_Comando->free(&status);
+        } catch (...) {
+            m_Comando->release();
+        }
+    }
+    TPreparado(const TPreparado&) = delete;
+    TPreparado& operator=(const TPreparado&) = delete;
+    IStatement* operator->() const { return m_Comando; }
+
+private:
+    bool m_Manter = true;
+    IStatement* m_Comando;
+};
+
+std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros,
+                                             TComando* comando) {
+    const QString textoLog = TextoComParametros(sql, parametros);
+    return NaTransacao(comando, textoLog, [&](TTransacao& transacao) {
+        const QTime inicio = QTime::currentTime();
         TFirebird::Status status;
-        bool manter = true;
-        IStatement* preparado = m_Conexao->Preparar(sql, transacao.Handle(), manter);
+        TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);
         IMessageMetadata* metadadosSaida = preparado->getOutputMetadata(&status);
-        TMensagemFirebird::Saida saida(metadadosSaida);
-        auto resultado = std::make_unique<TResultado>(saida.Colunas(), std::vector<TResultado::Linha>());
+        auto resultado = std::make_unique<TResultado>();
+        IResultSet* cursor = nullptr;
         try {
+            TMensagemFirebird::Saida saida(metadadosSaida);
+            resultado = std::make_unique<TResultado>(saida.Colunas(), std::vector<TResultado::Linha>());
             cursor = preparado->openCursor(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(),
                                            metadadosSaida, 0);
             while (cursor->fetchNext(&status, saida.Buffer()) == IStatus::RESULT_OK)
                 resultado->AdicionarLinha(saida.Decodificar());
             cursor->close(&status);
-            cursor = nullptr;
         } catch (...) {
+            if (cursor != nullptr)
+                cursor->release();
             metadadosSaida->release();
-            if (!manter)
-                preparado->release();
             throw;
         }
         metadadosSaida->release();
-        if (!manter)
-            preparado->free(&status);
         resultado->Primeiro();
 
-        const QTime fim = QTime::currentTime();
         if (LogAtivo()) {
-            const int decorrido = std::abs(inicio.msecsTo(fim));
+            const QTime fim = QTime::currentTime();
             const QString formato = QStringLiteral("HH:mm:ss");
-            WriteLog(TextoComParametros(sql, parametros) + QStringLiteral("\rTempo ") +
-                         inicio.toString(formato) + QStringLiteral(" a ") + fim.toString(formato) +
-                         QStringLiteral(" Diferença ") +
+            const int decorrido = std::abs(inicio.msecsTo(fim));
+            WriteLog(textoLog + QStringLiteral("\rTempo ") + inicio.toString(formato) +
+                         QStringLiteral(" a ") + fim.toString(formato) + QStringLiteral(" Diferença ") +
                          QTime::fromMSecsSinceStartOfDay(decorrido).toString(formato),
                      nullptr);
         }
-        if (!estavaAtiva)
-            transacao.Confirmar();
         return resultado;
-    } catch (const FbException& falhaFirebird) {
-        if (cursor != nullptr)
-            cursor->release();
-        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
-        Registrar(falha, TextoComParametros(sql, parametros));
-        if (!estavaAtiva)
-            transacao.Abandonar();
-        throw falha;
-    } catch (const EBancoDados& falha) {
-        if (cursor != nullptr)
-            cursor->release();
-        Registrar(falha, TextoComParametros(sql, parametros));
-        if (!estavaAtiva)
-            transacao.Abandonar();
-        throw;
-    }
+    });
 }
 
 void TIbxUtils::Execute(const QString& sql, const TParametros& parametros, TComando* comando) {
-    TTransacao& transacao = TransacaoDe(comando);
-    const bool estavaAtiva = transacao.Ativa();
-    try {
-        if (!estavaAtiva)
-            transacao.Iniciar();
+    const QString textoLog = TextoComParametros(sql, parametros);
+    NaTransacao(comando, textoLog, [&](TTransacao& transacao) {
         TFirebird::Status status;
-        bool manter = true;
-        IStatement* preparado = m_Conexao->Preparar(sql, transacao.Handle(), manter);
+        TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);
-        try {
-            preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr,
-                               nullptr);
-        } catch (...) {
-            if (!manter)
-                preparado->release();
-            throw;
-        }
-        if (!manter)
-            preparado->free(&status);
+        preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr,
+                           nullptr);
         if (LogAtivo())
-            WriteLog(TextoComParametros(sql, parametros), nullptr);
-        if (!estavaAtiva)
-            transacao.Confirmar();
-    } catch (const FbException& falhaFirebird) {
-        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
-        if (!estavaAtiva)
-            transacao.Abandonar();
-        Registrar(falha, TextoComParametros(sql, parametros));
-        throw falha;
-    } catch (const EBancoDados& falha) {
-        if (!estavaAtiva)
-            transacao.Abandonar();
-        Registrar(falha, TextoComParametros(sql, parametros));
-        throw;
-    }
+            WriteLog(textoLog, nullptr);
+        return true;
+    });
 }

@@ -45,7 +45,11 @@ protected:
 private:
     class TTransacao;
     class TComandoFirebird;
+    class TPreparado;
     struct TConexao;
+
+    template <typename Trabalho>
+    auto NaTransacao(TComando* comando, const QString& textoLog, Trabalho trabalho);
 
     TTransacao& TransacaoDe(TComando* comando);
     void Registrar(const EBancoDados& falha, const QString& textoLog);

@@ -21,11 +21,6 @@ const QString kTextoErroGeral = QStringLiteral("Ocorreu um erro.");
 const QString kLegendaCaixa = QStringLiteral("ZORV Eletrônica");
 const QString kTracos = QString(68, QLatin1Char('-'));
 
-QString MensagemTecnica(const std::exception& excecao) {
-    if (const auto* propria = dynamic_cast<const EExcecao*>(&excecao))
-        return propria->Mensagem();
-    return QString::fromLocal8Bit(excecao.what());
-}
 } // namespace
 
 TUtilitarios::TUtilitarios() = default;
@@ -152,7 +147,7 @@ bool TUtilitarios::TratarExcecao(const std::exception& excecao) {
         saida << "Data e Hora: "
               << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) << '\n';
         saida << "Erro: " << textoUsuario << '\n';
-        saida << "Erro Técnico: " << MensagemTecnica(excecao) << '\n';
+        saida << "Erro Técnico: " << EExcecao::TextoDe(excecao) << '\n';
         saida << "Tipo de Erro: " << NomeClasse(excecao) << '\n';
         if (!janela.isEmpty())
             saida << "Form: " << janela << '\n';
