@@ -3,15 +3,13 @@
 #include "ENegocio.h"
 #include "TIbxUtils.h"
 
-namespace {
-TDBUtils& BancoOuPadrao(TDBUtils* banco) {
-    if (banco != nullptr)
-        return *banco;
+TNegocio::TNegocio(TDBUtils* banco) : m_Banco(banco) {}
+
+TDBUtils& TNegocio::Banco() const {
+    if (m_Banco != nullptr)
+        return *m_Banco;
     return TIbxUtils::Instancia();
 }
-} // namespace
-
-TNegocio::TNegocio(TDBUtils* banco) : m_Banco(BancoOuPadrao(banco)) {}
 
 TNegocio::~TNegocio() = default;
 
@@ -82,5 +80,5 @@ void TNegocio::CarregarRegistro() {
 }
 
 void TNegocio::Consultar(const QString& sql, const TParametros& parametros) {
-    DefinirResultado(m_Banco.Query(sql, parametros));
+    DefinirResultado(Banco().Query(sql, parametros));
 }

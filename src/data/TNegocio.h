@@ -15,7 +15,8 @@
 // owned.
 class TNegocio {
 public:
-    // Works on the given access object, or on the process-wide one when none is given.
+    // Works on the given access object, or, when none is given, on the process-wide one
+    // current at each call (so a long-lived object survives a reconnection).
     explicit TNegocio(TDBUtils* banco = nullptr);
     virtual ~TNegocio();
     TNegocio(const TNegocio&) = delete;
@@ -49,7 +50,7 @@ public:
     bool CarregarAgregados() const { return m_CarregarAgregados; }
     void DefinirCarregarAgregados(bool valor) { m_CarregarAgregados = valor; }
 
-    TDBUtils& Banco() const { return m_Banco; }
+    TDBUtils& Banco() const;
 
 protected:
     // Clears every field.
@@ -67,7 +68,7 @@ protected:
 private:
     TResultado& ResultadoExigido();
 
-    TDBUtils& m_Banco;
+    TDBUtils* m_Banco;
     std::unique_ptr<TResultado> m_Resultado;
     QString m_CodigoErro;
     QString m_TextoSelect;
