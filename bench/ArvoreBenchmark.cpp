@@ -3,20 +3,43 @@
 // plus the responsible party. The argument is N; 10 000 gives 100 000 bond nodes.
 //
 // Run: build/bench/ArvoreBenchmark
-// Peak memory of one size: /usr/bin/time -v build/bench/ArvoreBenchmark
-//     --benchmark_filter=ConstruirArvore/10000   ("Maximum resident set size")
+// rss_antes_MB is the resident size with the database filled, pico_MB the peak during the
+// builds. Peak of the whole run: /usr/bin/time -v build/bench/ArvoreBenchmark
+//     --benchmark_filter=ConstruirArvore/10000/   ("Maximum resident set size")
 
 #include "TArvore.h"
 #include "TCriadorBanco.h"
 #include "TIbxUtils.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kVinculosPorEmpresa = 10;
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM"); 0 where there is none.
+double MemoriaMB(const char* campo) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefixo = QByteArray(campo) + ':';
+    for (const QByteArray& linha : status.readAll().split('\n')) {
+        if (linha.startsWith(prefixo))
+            return linha.mid(prefixo.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak resident size again from the current one, so that the peak read later is
+// that of the build and not of filling the database.
+void ReiniciarPico() {
+    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+    if (limpar.open(QIODevice::WriteOnly))
+        limpar.write("5");
+}
 
 struct TCadastroGrande {
     QTemporaryDir pasta;
@@ -79,6 +102,8 @@ void ConstruirArvore(benchmark::State& state) {
     const int empresas = static_cast<int>(state.range(0));
     TCadastroGrande cadastro(empresas);
     TArvore arvore(&cadastro.banco);
+    const double antes = MemoriaMB("VmRSS");
+    ReiniciarPico();
     // The first progress report comes when the query has answered: the rest is the walk.
     double consulta = 0;
     for (auto _ : state) {
@@ -93,12 +118,14 @@ void ConstruirArvore(benchmark::State& state) {
         benchmark::DoNotOptimize(arvore.QuantidadeRegistros());
     }
     state.counters["consulta_ms"] = consulta / static_cast<double>(state.iterations());
+    state.counters["rss_antes_MB"] = antes;
+    state.counters["pico_MB"] = MemoriaMB("VmHWM");
     state.counters["nos"] = arvore.QuantidadeRegistros();
     state.counters["linhas"] = arvore.LinhasConsulta();
     state.counters["vinculos"] = arvore.Contar({0, 1, 2, 3});
     state.SetItemsProcessed(state.iterations() * empresas * kVinculosPorEmpresa);
 }
-BENCHMARK(ConstruirArvore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConstruirArvore)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
