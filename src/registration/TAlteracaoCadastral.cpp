@@ -15,7 +15,8 @@ TValor NumeroOuNulo(const QString& texto) {
 TAlteracaoCadastral::TAlteracaoCadastral(TDBUtils* banco) : TNegocio(banco) {
     DefinirTextoSelect(QStringLiteral(
         "SELECT IC_CONFIRMACAO, NU_PIS, DE_CONTEUDO_ANTERIOR, NU_INSCRICAO, NU_TIPO_ALTERACAO, NU_CATEGORIA, "
-        "NU_TIPO_INSO_EMPRA, DT_ADMISSAO_VINCULO, NU_EMPREGADO_TAVRA_ALT_CDSTL, NU_EMPRESA_TAVRA_ALT_CADASTRAL"));
+        "NU_TIPO_INSO_EMPRA, DT_ADMISSAO_VINCULO, NU_EMPREGADO_TAVRA_ALT_CDSTL, "
+        "NU_EMPRESA_TAVRA_ALT_CADASTRAL"));
     DefinirTextoFrom(QStringLiteral(" FROM SFGTBG05_ALTERACAO_CADASTRAL"));
 }
 
@@ -78,13 +79,15 @@ bool TAlteracaoCadastral::Executar(const QString& sql, const TParametros& parame
 
 bool TAlteracaoCadastral::Incluir() {
     TParametros parametros = Chave().Parametros();
-    parametros.insert(parametros.end(), {m_TipoAlteracao.toInt(), m_ConteudoAnterior, m_Confirmacao,
-                                         NumeroOuNulo(m_NumeroEmpresaBanco), m_NumeroEmpregadoBanco.toLongLong()});
-    return Executar("INSERT INTO SFGTBG05_ALTERACAO_CADASTRAL (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
-                    "NU_CATEGORIA, DT_ADMISSAO_VINCULO, NU_TIPO_ALTERACAO, DE_CONTEUDO_ANTERIOR, IC_CONFIRMACAO, "
-                    "NU_EMPRESA_TAVRA_ALT_CADASTRAL, NU_EMPREGADO_TAVRA_ALT_CDSTL) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    parametros);
+    parametros.insert(parametros.end(),
+                      {m_TipoAlteracao.toInt(), m_ConteudoAnterior, m_Confirmacao,
+                       NumeroOuNulo(m_NumeroEmpresaBanco), m_NumeroEmpregadoBanco.toLongLong()});
+    return Executar(
+        "INSERT INTO SFGTBG05_ALTERACAO_CADASTRAL (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+        "NU_CATEGORIA, DT_ADMISSAO_VINCULO, NU_TIPO_ALTERACAO, DE_CONTEUDO_ANTERIOR, IC_CONFIRMACAO, "
+        "NU_EMPRESA_TAVRA_ALT_CADASTRAL, NU_EMPREGADO_TAVRA_ALT_CDSTL) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        parametros);
 }
 
 bool TAlteracaoCadastral::Alterar() {
@@ -95,7 +98,8 @@ bool TAlteracaoCadastral::Alterar() {
     parametros.insert(parametros.end(), {m_TipoAlteracao.toInt(), m_NumeroEmpregadoBanco.toLongLong()});
     return Executar("UPDATE SFGTBG05_ALTERACAO_CADASTRAL SET DE_CONTEUDO_ANTERIOR = ?, IC_CONFIRMACAO = ?, "
                     "NU_EMPRESA_TAVRA_ALT_CADASTRAL = ?, NU_EMPREGADO_TAVRA_ALT_CDSTL = ? WHERE " +
-                        TChaveVinculo::Condicao() + " AND NU_TIPO_ALTERACAO = ? AND NU_EMPREGADO_TAVRA_ALT_CDSTL = ?",
+                        TChaveVinculo::Condicao() +
+                        " AND NU_TIPO_ALTERACAO = ? AND NU_EMPREGADO_TAVRA_ALT_CDSTL = ?",
                     parametros);
 }
 
@@ -144,9 +148,10 @@ bool TAlteracaoCadastral::AlteracaoExiste() {
         parametros.emplace_back(m_NumeroEmpregadoBanco.toLongLong());
     }
     try {
-        const auto linhas = Banco().Query("SELECT COUNT(*) FROM SFGTBG05_ALTERACAO_CADASTRAL WHERE " +
-                                              TChaveVinculo::Condicao() + " AND NU_TIPO_ALTERACAO = ?" + condicao,
-                                          parametros);
+        const auto linhas =
+            Banco().Query("SELECT COUNT(*) FROM SFGTBG05_ALTERACAO_CADASTRAL WHERE " +
+                              TChaveVinculo::Condicao() + " AND NU_TIPO_ALTERACAO = ?" + condicao,
+                          parametros);
         return linhas->Valor(0).AsInt64() > 0;
     } catch (const EBancoDados&) {
         DefinirCodigoErro("0144");
@@ -154,8 +159,9 @@ bool TAlteracaoCadastral::AlteracaoExiste() {
     }
 }
 
-bool TAlteracaoCadastral::ResolverAlteracao(int tipo, int categoria, const QString& resposta, const QString& nome,
-                                            TDateTime admissao, qint64 pis, qint64 inscricao) {
+bool TAlteracaoCadastral::ResolverAlteracao(int tipo, int categoria, const QString& resposta,
+                                            const QString& nome, TDateTime admissao, qint64 pis,
+                                            qint64 inscricao) {
     DefinirCodigoErro(QString());
     const TChaveVinculo chave{tipo, inscricao, pis, categoria, admissao};
     try {
@@ -174,9 +180,10 @@ bool TAlteracaoCadastral::ResolverAlteracao(int tipo, int categoria, const QStri
         } else {
             TParametros parametros = chave.Parametros();
             parametros.emplace_back(nome);
-            const auto contas = Banco().Query("SELECT NU_EMPREGADO_TAVRA FROM SFGTBG10_CONTA_EMPREGADO_FGTS WHERE " +
-                                                  TChaveVinculo::Condicao() + " AND NO_EMPREGADO = ?",
-                                              parametros);
+            const auto contas =
+                Banco().Query("SELECT NU_EMPREGADO_TAVRA FROM SFGTBG10_CONTA_EMPREGADO_FGTS WHERE " +
+                                  TChaveVinculo::Condicao() + " AND NO_EMPREGADO = ?",
+                              parametros);
             if (!contas->Vazio()) {
                 TParametros confirmacao = chave.Parametros();
                 confirmacao.emplace_back(contas->Valor(0).AsInt64());

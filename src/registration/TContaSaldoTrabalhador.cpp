@@ -11,13 +11,22 @@
 
 namespace {
 
-const QStringList kColunas = {
-    "NU_TIPO_INSO_EMPRA",        "NU_INSCRICAO",         "NU_PIS",
-    "NU_CATEGORIA",              "DT_ADMISSAO_VINCULO",  "NU_EMPREGADO_TAVRA",
-    "NU_SITUACAO_CONTA_EMPREGADO", "NU_SITUACAO_PIS",    "VR_SALDO_RESCISORIO",
-    "AA_MAIOR_COMPETENCIA",      "MM_MAIOR_COMPETENCIA", "DT_GRAVACAO_ARQUIVO",
-    "NO_EMPREGADO",              "NU_SITUACAO_CONTA_EMPRESA", "NU_EMPRESA_TAVRA",
-    "DT_CREDITO_JUROS"};
+const QStringList kColunas = {"NU_TIPO_INSO_EMPRA",
+                              "NU_INSCRICAO",
+                              "NU_PIS",
+                              "NU_CATEGORIA",
+                              "DT_ADMISSAO_VINCULO",
+                              "NU_EMPREGADO_TAVRA",
+                              "NU_SITUACAO_CONTA_EMPREGADO",
+                              "NU_SITUACAO_PIS",
+                              "VR_SALDO_RESCISORIO",
+                              "AA_MAIOR_COMPETENCIA",
+                              "MM_MAIOR_COMPETENCIA",
+                              "DT_GRAVACAO_ARQUIVO",
+                              "NO_EMPREGADO",
+                              "NU_SITUACAO_CONTA_EMPRESA",
+                              "NU_EMPRESA_TAVRA",
+                              "DT_CREDITO_JUROS"};
 
 // The columns of the account rows, with the given alias.
 QString Colunas(const QString& prefixo) {
@@ -132,7 +141,8 @@ TVinculo& TContaSaldoTrabalhador::Vinculo() {
     return *m_Vinculo;
 }
 
-bool TContaSaldoTrabalhador::Listar(const QString& condicao, const TParametros& parametros, const QString& ordem) {
+bool TContaSaldoTrabalhador::Listar(const QString& condicao, const TParametros& parametros,
+                                    const QString& ordem) {
     try {
         Consultar(TextoSelect() + TextoFrom() + condicao + ordem, parametros);
         Primeiro();
@@ -185,16 +195,18 @@ bool TContaSaldoTrabalhador::ListarPorEstadoMovimento(const QList<int>& estados,
         for (const qint64 numero : numerosConta)
             parametros.emplace_back(numero);
     }
-    return Listar(condicao, parametros,
-                  QStringLiteral(" ORDER BY C.NU_TIPO_INSO_EMPRA, C.NU_INSCRICAO, C.NU_PIS, C.DT_ADMISSAO_VINCULO, "
-                                 "C.NU_CATEGORIA, C.NU_EMPREGADO_TAVRA"));
+    return Listar(
+        condicao, parametros,
+        QStringLiteral(" ORDER BY C.NU_TIPO_INSO_EMPRA, C.NU_INSCRICAO, C.NU_PIS, C.DT_ADMISSAO_VINCULO, "
+                       "C.NU_CATEGORIA, C.NU_EMPREGADO_TAVRA"));
 }
 
 bool TContaSaldoTrabalhador::LocalizarConta(const TChaveVinculo& chave, qint64 numeroConta) {
     TResultado& linhas = Resultado();
     for (linhas.Primeiro(); !linhas.Fim(); linhas.Proximo()) {
         if (linhas.Campo("NU_TIPO_INSO_EMPRA").AsInteger() == chave.tipoInscricao &&
-            linhas.Campo("NU_INSCRICAO").AsInt64() == chave.inscricao && linhas.Campo("NU_PIS").AsInt64() == chave.pis &&
+            linhas.Campo("NU_INSCRICAO").AsInt64() == chave.inscricao &&
+            linhas.Campo("NU_PIS").AsInt64() == chave.pis &&
             linhas.Campo("NU_CATEGORIA").AsInteger() == chave.categoria &&
             linhas.Campo("DT_ADMISSAO_VINCULO").AsDateTime() == chave.admissao &&
             linhas.Campo("NU_EMPREGADO_TAVRA").AsInt64() == numeroConta) {
@@ -241,13 +253,14 @@ double TContaSaldoTrabalhador::SomaSaldo(const TChaveVinculo& chave) {
 bool TContaSaldoTrabalhador::Incluir(bool atualizarRescisao) {
     TParametros parametros = m_Chave.Parametros();
     parametros.insert(parametros.end(),
-                      {m_NumeroEmpregadoBanco, m_SituacaoConta, m_SituacaoPIS, m_SaldoRescisorio, m_AnoMaiorCompetencia,
-                       m_MesMaiorCompetencia, TValor::Data(m_DataGravacaoArquivo), m_NomeEmpregado,
-                       m_SituacaoContaEmpresa, m_NumeroEmpresaBanco, TValor::Data(m_DataCreditoJuros)});
+                      {m_NumeroEmpregadoBanco, m_SituacaoConta, m_SituacaoPIS, m_SaldoRescisorio,
+                       m_AnoMaiorCompetencia, m_MesMaiorCompetencia, TValor::Data(m_DataGravacaoArquivo),
+                       m_NomeEmpregado, m_SituacaoContaEmpresa, m_NumeroEmpresaBanco,
+                       TValor::Data(m_DataCreditoJuros)});
     try {
         TEscopoTransacao escopo(Banco());
-        Banco().Execute("INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (" + Colunas(QString()) +
-                            ") VALUES (" + ListaMarcadores(kColunas.size()) + ")",
+        Banco().Execute("INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (" + Colunas(QString()) + ") VALUES (" +
+                            ListaMarcadores(kColunas.size()) + ")",
                         parametros);
         if (atualizarRescisao) {
             TTrabalhador trabalhador(&Banco());
@@ -278,7 +291,8 @@ bool TContaSaldoTrabalhador::Excluir(bool somenteVinculo, bool somenteConta, boo
     }
     // Only the accounts of registered bonds go; with `pouparEnviados` not those of sent bonds.
     condicao += " AND EXISTS (SELECT 1 FROM SFGTBG04_VINCULO_EMPREGATICIO V WHERE " + kCondicaoVinculoConta +
-                (pouparEnviados ? QStringLiteral(" AND V.IC_ESTADO_MOVIMENTO NOT IN (2, 3)") : QString()) + ")";
+                (pouparEnviados ? QStringLiteral(" AND V.IC_ESTADO_MOVIMENTO NOT IN (2, 3)") : QString()) +
+                ")";
     try {
         Banco().Execute("DELETE FROM SFGTBG10_CONTA_EMPREGADO_FGTS C WHERE " + condicao, parametros);
         return true;
@@ -294,7 +308,8 @@ bool TContaSaldoTrabalhador::ValidarSituacaoConta() {
 }
 
 bool TContaSaldoTrabalhador::ValidarNumeroConta() {
-    DefinirCodigoErro(m_SituacaoConta == 3 && m_NumeroEmpregadoBanco != 0 ? QStringLiteral("0282") : QString());
+    DefinirCodigoErro(m_SituacaoConta == 3 && m_NumeroEmpregadoBanco != 0 ? QStringLiteral("0282")
+                                                                          : QString());
     return CodigoErro().isEmpty();
 }
 
@@ -331,7 +346,8 @@ bool TContaSaldoTrabalhador::ValidarCreditoJuros() {
     const bool informada = TDataHora::EhData(m_DataCreditoJuros);
     if (m_SituacaoContaEmpresa != 0 && informada)
         DefinirCodigoErro("0346");
-    else if (m_SituacaoContaEmpresa == 0 && informada && m_DataCreditoJuros < TDataHora::Codificar(1967, 1, 1))
+    else if (m_SituacaoContaEmpresa == 0 && informada &&
+             m_DataCreditoJuros < TDataHora::Codificar(1967, 1, 1))
         DefinirCodigoErro("0369");
     return CodigoErro().isEmpty();
 }

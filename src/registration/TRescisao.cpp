@@ -28,7 +28,8 @@ QStringList ColunasCalculadas() {
     for (const auto& parcela : kColunasParcelas) {
         const QString sufixo = QString::fromLatin1(parcela.sufixo);
         colunas << "DT_DEVIDA_" + sufixo << "VR_DEPOSITO_" + sufixo << "VR_JAM_" + sufixo
-                << "VR_MULTA_" + sufixo << "VR_CNTRO_" + sufixo << QString::fromLatin1(parcela.multaContribuicao);
+                << "VR_MULTA_" + sufixo << "VR_CNTRO_" + sufixo
+                << QString::fromLatin1(parcela.multaContribuicao);
     }
     return colunas;
 }
@@ -41,7 +42,8 @@ bool Positiva(TDateTime data) {
 
 TRescisao::TRescisao(TDBUtils* banco) : TNegocio(banco) {
     DefinirTextoSelect("SELECT " + kColunasDeclaradas +
-                       ", VR_DEPOSITO_CMPLO_SALDO, VR_JAM_SALDO_RESCISORIO, " + ColunasCalculadas().join(", "));
+                       ", VR_DEPOSITO_CMPLO_SALDO, VR_JAM_SALDO_RESCISORIO, " +
+                       ColunasCalculadas().join(", "));
     DefinirTextoFrom(QStringLiteral(" FROM SFGTBG06_INFORMACAO_RESCISAO"));
 }
 
@@ -127,25 +129,18 @@ TVinculo& TRescisao::Vinculo() {
 
 void TRescisao::IncluirInformacoes(const TChaveVinculo& chave) {
     TParametros parametros = chave.Parametros();
-    parametros.insert(parametros.end(),
-                      {TValor::Data(m_DataDissidio), m_ValorDissidio, m_RemuneracaoAnterior, m_RemuneracaoRescisao,
-                       m_ValorAvisoPrevio, m_TipoPensaoAlimenticia, m_PensaoAlimenticia, m_OrigemSaldoRescisorio,
-                       m_SaldoRescisorio});
+    parametros.insert(parametros.end(), {TValor::Data(m_DataDissidio), m_ValorDissidio, m_RemuneracaoAnterior,
+                                         m_RemuneracaoRescisao, m_ValorAvisoPrevio, m_TipoPensaoAlimenticia,
+                                         m_PensaoAlimenticia, m_OrigemSaldoRescisorio, m_SaldoRescisorio});
     Banco().Execute("INSERT INTO SFGTBG06_INFORMACAO_RESCISAO (" + kColunasDeclaradas +
                         ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                     parametros);
 }
 
 void TRescisao::AlterarInformacoes(const TChaveVinculo& chave) {
-    TParametros parametros = {TValor::Data(m_DataDissidio),
-                              m_ValorDissidio,
-                              m_RemuneracaoAnterior,
-                              m_RemuneracaoRescisao,
-                              m_ValorAvisoPrevio,
-                              m_SaldoRescisorio,
-                              m_OrigemSaldoRescisorio,
-                              m_TipoPensaoAlimenticia,
-                              m_PensaoAlimenticia};
+    TParametros parametros = {TValor::Data(m_DataDissidio), m_ValorDissidio,         m_RemuneracaoAnterior,
+                              m_RemuneracaoRescisao,        m_ValorAvisoPrevio,      m_SaldoRescisorio,
+                              m_OrigemSaldoRescisorio,      m_TipoPensaoAlimenticia, m_PensaoAlimenticia};
     const TParametros chaves = chave.Parametros();
     parametros.insert(parametros.end(), chaves.begin(), chaves.end());
     Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET DT_DISSIDIO = ?, VR_DISSIDIO = ?, "
@@ -171,7 +166,8 @@ bool TRescisao::ValidarDataDissidio() {
         TVinculo& vinculo = Vinculo();
         if (vinculo.DataAdmissao() > m_DataDissidio)
             DefinirCodigoErro("0047");
-        else if (TDataHora::EhData(vinculo.DataMovimentacao()) && vinculo.DataMovimentacao() >= m_DataDissidio)
+        else if (TDataHora::EhData(vinculo.DataMovimentacao()) &&
+                 vinculo.DataMovimentacao() >= m_DataDissidio)
             DefinirCodigoErro("0409");
         else if (vinculo.Categoria() == 5)
             DefinirCodigoErro("0473");
@@ -307,8 +303,8 @@ bool TRescisao::ValidarValorPensaoEntrada() {
 
 bool TRescisao::ValidarValoresInformados() {
     DefinirCodigoErro(QString());
-    const double soma = m_RemuneracaoAnterior + m_RemuneracaoRescisao + m_ValorAvisoPrevio + m_SaldoRescisorio +
-                        m_ValorDissidio + m_DepositoComplementoSaldo;
+    const double soma = m_RemuneracaoAnterior + m_RemuneracaoRescisao + m_ValorAvisoPrevio +
+                        m_SaldoRescisorio + m_ValorDissidio + m_DepositoComplementoSaldo;
     if (!MovimentoI3() && soma == 0)
         DefinirCodigoErro("0225");
     return CodigoErro().isEmpty();
@@ -338,8 +334,9 @@ bool TRescisao::ConsultarAliquotaMinimo(int categoria, TDateTime data, bool mini
             const int linha = linhas->Campo("AA_COMPETENCIA_ALIQUOTA").AsInteger() * 100 +
                               linhas->Campo("MM_COMPETENCIA_ALIQUOTA").AsInteger();
             if (linha <= competencia) {
-                minimo = linhas->Campo(minimoRemuneracao ? "VR_REMUNERACAO_MINIMA" : "VR_SALDO_RESCISORIO_MINIMO")
-                             .AsFloat();
+                minimo =
+                    linhas->Campo(minimoRemuneracao ? "VR_REMUNERACAO_MINIMA" : "VR_SALDO_RESCISORIO_MINIMO")
+                        .AsFloat();
                 aliquota = linhas->Campo("PC_ALIQUOTA").AsFloat();
                 return true;
             }

@@ -12,22 +12,27 @@ namespace {
 
 const QString kSelectTrabalhador = QStringLiteral(
     "SELECT E.NU_PIS AS PIS_EMPREGADO, E.NU_GRAU_INSTRUCAO AS GRAU_INSTRUCAO_EMPREGADO, E.NO_EMPREGADO, "
-    "E.NU_CTPS AS NU_CTPS_EMPREGADO, E.NU_SERIE_CTPS AS NU_SERIE_CTPS_EMPREGADO, E.IC_SEXO AS IC_SEXO_EMPREGADO, "
+    "E.NU_CTPS AS NU_CTPS_EMPREGADO, E.NU_SERIE_CTPS AS NU_SERIE_CTPS_EMPREGADO, E.IC_SEXO AS "
+    "IC_SEXO_EMPREGADO, "
     "E.DT_NASCIMENTO AS DT_NASCIMENTO_EMPREGADO, E.NU_INSCRICAO_CPF AS NU_INSCRICAO_CPF_EMPREGADO, "
     "V.NU_TIPO_INSO_EMPRA AS TP_INSCRICAO, V.NU_INSCRICAO, V.NU_CATEGORIA AS CATEGORIA, "
-    "V.DT_ADMISSAO_VINCULO AS DT_ADMISSAO, V.CO_MOVIMENTACAO AS CO_MOVIMENTACAO_VINCULO, V.CO_CBO AS CO_CBO_VINCULO, "
-    "V.CO_SAQUE AS CO_SAQUE_VINCULO, V.DT_OPCAO AS DT_OPCAO_VINCULO, V.NU_TIPO_INSO_TMDR AS NU_TIPO_INSO_TMDR_VINCULO, "
+    "V.DT_ADMISSAO_VINCULO AS DT_ADMISSAO, V.CO_MOVIMENTACAO AS CO_MOVIMENTACAO_VINCULO, V.CO_CBO AS "
+    "CO_CBO_VINCULO, "
+    "V.CO_SAQUE AS CO_SAQUE_VINCULO, V.DT_OPCAO AS DT_OPCAO_VINCULO, V.NU_TIPO_INSO_TMDR AS "
+    "NU_TIPO_INSO_TMDR_VINCULO, "
     "V.NU_INSCRICAO_TMDR AS NU_INSCRICAO_TMDR_VINCULO, V.IC_AVISO_PREVIO AS IC_AVISO_PREVIO_VINCULO, "
-    "V.DT_INICIO_AVISO_PRVO AS DT_INCO_AVISO_PRVO_VINCULO, V.IC_REPOSICAO_VAGAS AS IC_REPOSICAO_VAGAS_VINCULO, "
-    "V.QT_HORAS_TRBS_SMNA AS QT_HORAS_TRBS_SMNA_VINCULO, V.IC_ESTADO_MOVIMENTO AS IC_ESTADO_MOVIMENTO_VINCULO, "
+    "V.DT_INICIO_AVISO_PRVO AS DT_INCO_AVISO_PRVO_VINCULO, V.IC_REPOSICAO_VAGAS AS "
+    "IC_REPOSICAO_VAGAS_VINCULO, "
+    "V.QT_HORAS_TRBS_SMNA AS QT_HORAS_TRBS_SMNA_VINCULO, V.IC_ESTADO_MOVIMENTO AS "
+    "IC_ESTADO_MOVIMENTO_VINCULO, "
     "V.DT_MOVIMENTACAO_VINCULO, V.NU_BANCO_CONTA AS NU_BANCO_CONTA_EMPREGADO, "
     "V.NU_AGENCIA_CONTA AS NU_AGENCIA_CONTA_EMPREGADO, V.NU_CONTA_BANCARIA AS NU_CONTA_BANCARIA_EMPREGADO, "
     "V.IC_VALIDACAO_VINCULO, M.DE_MOVIMENTACAO, C.IC_CTPS");
 // The category's work-card mark comes with the row, so loading a row needs no further query.
-const QString kFromTrabalhador = QStringLiteral(
-    " FROM SFGTBG03_EMPREGADO E JOIN SFGTBG04_VINCULO_EMPREGATICIO V ON V.NU_PIS = E.NU_PIS "
-    "LEFT JOIN SFGTBT07_TIPO_MOVIMENTACAO M ON M.CO_MOVIMENTACAO = V.CO_MOVIMENTACAO "
-    "LEFT JOIN SFGTBT04_CATEGORIA_EMPREGADO C ON C.NU_CATEGORIA = V.NU_CATEGORIA");
+const QString kFromTrabalhador =
+    QStringLiteral(" FROM SFGTBG03_EMPREGADO E JOIN SFGTBG04_VINCULO_EMPREGATICIO V ON V.NU_PIS = E.NU_PIS "
+                   "LEFT JOIN SFGTBT07_TIPO_MOVIMENTACAO M ON M.CO_MOVIMENTACAO = V.CO_MOVIMENTACAO "
+                   "LEFT JOIN SFGTBT04_CATEGORIA_EMPREGADO C ON C.NU_CATEGORIA = V.NU_CATEGORIA");
 
 // A text of digits as a bound integer; NULL when empty.
 TValor NumeroOuNulo(const QString& texto) {
@@ -98,8 +103,9 @@ void TTrabalhador::CarregarRegistro() {
     m_SerieCTPS = Campo("NU_SERIE_CTPS_EMPREGADO").AsString();
     m_Sexo = Campo("IC_SEXO_EMPREGADO").AsInteger();
     m_DataNascimento = Campo("DT_NASCIMENTO_EMPREGADO").AsDateTime();
-    m_CPF = Campo("NU_INSCRICAO_CPF_EMPREGADO").AsInt64() == 0 ? QString()
-                                                               : TextoNumero(Campo("NU_INSCRICAO_CPF_EMPREGADO"), 11);
+    m_CPF = Campo("NU_INSCRICAO_CPF_EMPREGADO").AsInt64() == 0
+                ? QString()
+                : TextoNumero(Campo("NU_INSCRICAO_CPF_EMPREGADO"), 11);
     Vinculo().CarregarDeTrabalhador(Resultado());
     if (Campo("IC_CTPS").AsString() == QLatin1String("N")) {
         m_CTPS.clear();
@@ -322,14 +328,15 @@ bool TTrabalhador::PesquisarPorNome(const QString& texto) {
 
 bool TTrabalhador::ListarPorEmpresa(int tipo, qint64 inscricao) {
     try {
-        Consultar(TextoSelect() + ", EM.NO_RAZAO_SOCIAL, R.*" + TextoFrom() +
-                      " JOIN SFGTBG02_EMPRESA EM ON EM.NU_TIPO_INSO_EMPRA = V.NU_TIPO_INSO_EMPRA AND "
-                      "EM.NU_INSCRICAO = V.NU_INSCRICAO "
-                      "LEFT JOIN SFGTBG06_INFORMACAO_RESCISAO R ON R.NU_TIPO_INSO_EMPRA = V.NU_TIPO_INSO_EMPRA AND "
-                      "R.NU_INSCRICAO = V.NU_INSCRICAO AND R.NU_PIS = V.NU_PIS AND R.NU_CATEGORIA = V.NU_CATEGORIA "
-                      "AND R.DT_ADMISSAO_VINCULO = V.DT_ADMISSAO_VINCULO "
-                      "WHERE V.NU_TIPO_INSO_EMPRA = ? AND V.NU_INSCRICAO = ? ORDER BY E.NO_EMPREGADO",
-                  {tipo, inscricao});
+        Consultar(
+            TextoSelect() + ", EM.NO_RAZAO_SOCIAL, R.*" + TextoFrom() +
+                " JOIN SFGTBG02_EMPRESA EM ON EM.NU_TIPO_INSO_EMPRA = V.NU_TIPO_INSO_EMPRA AND "
+                "EM.NU_INSCRICAO = V.NU_INSCRICAO "
+                "LEFT JOIN SFGTBG06_INFORMACAO_RESCISAO R ON R.NU_TIPO_INSO_EMPRA = V.NU_TIPO_INSO_EMPRA AND "
+                "R.NU_INSCRICAO = V.NU_INSCRICAO AND R.NU_PIS = V.NU_PIS AND R.NU_CATEGORIA = V.NU_CATEGORIA "
+                "AND R.DT_ADMISSAO_VINCULO = V.DT_ADMISSAO_VINCULO "
+                "WHERE V.NU_TIPO_INSO_EMPRA = ? AND V.NU_INSCRICAO = ? ORDER BY E.NO_EMPREGADO",
+            {tipo, inscricao});
         Primeiro();
         return true;
     } catch (const EBancoDados&) {
@@ -345,26 +352,28 @@ bool TTrabalhador::TrabalhadorRegistrado() {
 }
 
 void TTrabalhador::InserirTrabalhador() {
-    Banco().Execute("INSERT INTO SFGTBG03_EMPREGADO (NU_PIS, NU_GRAU_INSTRUCAO, NO_EMPREGADO, NU_CTPS, "
-                    "NU_SERIE_CTPS, IC_SEXO, DT_NASCIMENTO, NU_INSCRICAO_CPF) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                    {m_PIS.toLongLong(), NumeroOuNulo(m_GrauInstrucao), TextoOuNulo(m_Nome), NumeroOuNulo(m_CTPS),
-                     NumeroOuNulo(m_SerieCTPS), m_Sexo, TValor::Data(m_DataNascimento), NumeroOuNulo(m_CPF)});
+    Banco().Execute(
+        "INSERT INTO SFGTBG03_EMPREGADO (NU_PIS, NU_GRAU_INSTRUCAO, NO_EMPREGADO, NU_CTPS, "
+        "NU_SERIE_CTPS, IC_SEXO, DT_NASCIMENTO, NU_INSCRICAO_CPF) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {m_PIS.toLongLong(), NumeroOuNulo(m_GrauInstrucao), TextoOuNulo(m_Nome), NumeroOuNulo(m_CTPS),
+         NumeroOuNulo(m_SerieCTPS), m_Sexo, TValor::Data(m_DataNascimento), NumeroOuNulo(m_CPF)});
 }
 
 void TTrabalhador::InserirVinculo() {
     TVinculo& v = Vinculo();
     Banco().Execute(
         "INSERT INTO SFGTBG04_VINCULO_EMPREGATICIO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
-        "DT_ADMISSAO_VINCULO, CO_MOVIMENTACAO, CO_CBO, CO_SAQUE, DT_OPCAO, NU_TIPO_INSO_TMDR, NU_INSCRICAO_TMDR, "
+        "DT_ADMISSAO_VINCULO, CO_MOVIMENTACAO, CO_CBO, CO_SAQUE, DT_OPCAO, NU_TIPO_INSO_TMDR, "
+        "NU_INSCRICAO_TMDR, "
         "IC_AVISO_PREVIO, DT_INICIO_AVISO_PRVO, IC_REPOSICAO_VAGAS, QT_HORAS_TRBS_SMNA, IC_ESTADO_MOVIMENTO, "
         "DT_MOVIMENTACAO_VINCULO, NU_BANCO_CONTA, NU_AGENCIA_CONTA, NU_CONTA_BANCARIA) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)",
         {v.TipoInscricao(), v.Inscricao(), m_PIS.toLongLong(), v.Categoria(), TValor::Data(v.DataAdmissao()),
          TextoOuNulo(v.CodigoMovimentacao()), TextoOuNulo(v.CBO()), TextoOuNulo(v.CodigoSaque()),
-         TValor::Data(v.DataOpcao()), InteiroOuNulo(v.TipoInscricaoTomador()), InteiroOuNulo(v.InscricaoTomador()),
-         v.AvisoPrevio(), TValor::Data(v.DataInicioAvisoPrevio()), TextoOuNulo(v.ReposicaoVagas().toUpper()),
-         v.HorasSemanais(), TValor::Data(v.DataMovimentacao()), NumeroOuNulo(v.BancoConta()),
-         TextoOuNulo(v.Agencia()), TextoOuNulo(v.Conta())});
+         TValor::Data(v.DataOpcao()), InteiroOuNulo(v.TipoInscricaoTomador()),
+         InteiroOuNulo(v.InscricaoTomador()), v.AvisoPrevio(), TValor::Data(v.DataInicioAvisoPrevio()),
+         TextoOuNulo(v.ReposicaoVagas().toUpper()), v.HorasSemanais(), TValor::Data(v.DataMovimentacao()),
+         NumeroOuNulo(v.BancoConta()), TextoOuNulo(v.Agencia()), TextoOuNulo(v.Conta())});
 }
 
 void TTrabalhador::AtualizarTrabalhador() {
@@ -503,7 +512,8 @@ bool TTrabalhador::AtualizarSaldoRescisorio(const TChaveVinculo& chave) {
 bool TTrabalhador::RecalcularSaldosRescisorios() {
     const QString soma = QStringLiteral(
         "(SELECT COALESCE(SUM(C.VR_SALDO_RESCISORIO), 0) FROM SFGTBG10_CONTA_EMPREGADO_FGTS C WHERE "
-        "C.NU_TIPO_INSO_EMPRA = R.NU_TIPO_INSO_EMPRA AND C.NU_INSCRICAO = R.NU_INSCRICAO AND C.NU_PIS = R.NU_PIS "
+        "C.NU_TIPO_INSO_EMPRA = R.NU_TIPO_INSO_EMPRA AND C.NU_INSCRICAO = R.NU_INSCRICAO AND C.NU_PIS = "
+        "R.NU_PIS "
         "AND C.NU_CATEGORIA = R.NU_CATEGORIA AND C.DT_ADMISSAO_VINCULO = R.DT_ADMISSAO_VINCULO)");
     try {
         Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO R SET VR_SALDO_RESCISORIO = " + soma +

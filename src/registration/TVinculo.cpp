@@ -18,8 +18,9 @@ const QString kSelectVinculo = QStringLiteral(
     "V.IC_ESTADO_MOVIMENTO, V.DT_MOVIMENTACAO_VINCULO, V.NU_BANCO_CONTA, V.NU_AGENCIA_CONTA, "
     "V.NU_CONTA_BANCARIA, V.IC_VALIDACAO_VINCULO, M.DE_MOVIMENTACAO");
 // A bond whose movement code is not registered is still listed (and refused by the checks).
-const QString kFromVinculo = QStringLiteral(" FROM SFGTBG04_VINCULO_EMPREGATICIO V LEFT JOIN "
-                                            "SFGTBT07_TIPO_MOVIMENTACAO M ON M.CO_MOVIMENTACAO = V.CO_MOVIMENTACAO");
+const QString kFromVinculo =
+    QStringLiteral(" FROM SFGTBG04_VINCULO_EMPREGATICIO V LEFT JOIN "
+                   "SFGTBT07_TIPO_MOVIMENTACAO M ON M.CO_MOVIMENTACAO = V.CO_MOVIMENTACAO");
 
 TDateTime Dia(int ano, int mes, int dia) {
     return TDataHora::Codificar(ano, mes, dia);
@@ -76,7 +77,6 @@ void TVinculo::Limpar() {
     m_BancoConta.clear();
     m_Agencia.clear();
     m_Conta.clear();
-    m_Carregado = false;
 }
 
 void TVinculo::LiberarAgregados() {
@@ -110,7 +110,6 @@ void TVinculo::CarregarRegistro() {
     m_Conta = Campo("NU_CONTA_BANCARIA").AsString().trimmed();
     m_Inconsistente = Campo("IC_VALIDACAO_VINCULO").AsString() == QLatin1String("S");
     m_DescricaoMovimentacao = Campo("DE_MOVIMENTACAO").AsString();
-    m_Carregado = true;
 }
 
 void TVinculo::CarregarDeTrabalhador(const TResultado& linha) {
@@ -138,7 +137,6 @@ void TVinculo::CarregarDeTrabalhador(const TResultado& linha) {
     m_Conta = linha.Campo("NU_CONTA_BANCARIA_EMPREGADO").AsString().trimmed();
     m_Inconsistente = linha.Campo("IC_VALIDACAO_VINCULO").AsString() == QLatin1String("S");
     m_DescricaoMovimentacao = linha.Campo("DE_MOVIMENTACAO").AsString();
-    m_Carregado = true;
 }
 
 TChaveVinculo TVinculo::Chave() const {
@@ -156,7 +154,7 @@ void TVinculo::DefinirChave(const TChaveVinculo& chave) {
 TEmpresa& TVinculo::Empresa() {
     if (!m_Empresa) {
         m_Empresa = std::make_unique<TEmpresa>(&Banco());
-        if (m_Carregado && CarregarAgregados())
+        if (CarregarAgregados() && m_TipoInscricao > 0 && m_Inscricao > 0)
             m_Empresa->ConsultarEmpresa(m_TipoInscricao, m_Inscricao);
     }
     return *m_Empresa;
@@ -167,7 +165,7 @@ TTrabalhador& TVinculo::Trabalhador() {
         return *m_TrabalhadorDono;
     if (!m_Trabalhador) {
         m_Trabalhador = std::make_unique<TTrabalhador>(&Banco());
-        if (m_Carregado && CarregarAgregados())
+        if (CarregarAgregados() && Chave().Completa())
             m_Trabalhador->ConsultarVinculoTrabalhador(Chave());
     }
     return *m_Trabalhador;
@@ -177,7 +175,7 @@ TRescisao& TVinculo::Rescisao() {
     if (!m_Rescisao) {
         m_Rescisao = std::make_unique<TRescisao>(&Banco());
         m_Rescisao->DefinirVinculoDono(this);
-        if (m_Carregado && CarregarAgregados())
+        if (CarregarAgregados() && Chave().Completa())
             m_Rescisao->ConsultarRescisao(Chave());
     }
     return *m_Rescisao;
@@ -222,8 +220,8 @@ bool TVinculo::ValidarCategoria(bool tabelaApenas) {
         return false;
     }
     bool existe = false;
-    if (!ExisteNaTabela("SELECT COUNT(*) FROM SFGTBT04_CATEGORIA_EMPREGADO WHERE NU_CATEGORIA = ?", {m_Categoria},
-                        existe))
+    if (!ExisteNaTabela("SELECT COUNT(*) FROM SFGTBT04_CATEGORIA_EMPREGADO WHERE NU_CATEGORIA = ?",
+                        {m_Categoria}, existe))
         return false;
     if (!existe)
         DefinirCodigoErro("0336");
@@ -316,9 +314,10 @@ bool TVinculo::ValidarDataAdmissao(bool completo, const QList<TDateTime>& admiss
         }
     }
     bool existe = false;
-    if (!ExisteNaTabela("SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO V JOIN SFGTBG03_EMPREGADO E "
-                        "ON E.NU_PIS = V.NU_PIS WHERE V.NU_PIS = ? AND E.DT_NASCIMENTO > V.DT_ADMISSAO_VINCULO",
-                        {m_PIS}, existe))
+    if (!ExisteNaTabela(
+            "SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO V JOIN SFGTBG03_EMPREGADO E "
+            "ON E.NU_PIS = V.NU_PIS WHERE V.NU_PIS = ? AND E.DT_NASCIMENTO > V.DT_ADMISSAO_VINCULO",
+            {m_PIS}, existe))
         return false;
     if (existe)
         DefinirCodigoErro("0443");
@@ -356,7 +355,8 @@ bool TVinculo::ValidarDataOpcao() {
         DefinirCodigoErro("0182");
     else if (c == 7 && opcao < Dia(2000, 12, 20))
         DefinirCodigoErro("0181");
-    else if (temAdmissao && admissao >= constituicao && opcao != admissao && (c == 1 || c == 3 || c == 4 || c == 7))
+    else if (temAdmissao && admissao >= constituicao && opcao != admissao &&
+             (c == 1 || c == 3 || c == 4 || c == 7))
         DefinirCodigoErro("0056");
     return CodigoErro().isEmpty();
 }
@@ -383,10 +383,11 @@ bool TVinculo::ValidarDataMovimentacao() {
     const QDate dia = TDataHora::ParaData(movimento);
     const int competenciaMovimento = dia.year() * 100 + dia.month();
     try {
-        const auto complementos = Banco().Query("SELECT AA_COMPETENCIA, MM_COMPETENCIA FROM SFGTBG07_COMPLEMENTO_SALDO "
-                                                "WHERE " +
-                                                    TChaveVinculo::Condicao(),
-                                                Chave().Parametros());
+        const auto complementos =
+            Banco().Query("SELECT AA_COMPETENCIA, MM_COMPETENCIA FROM SFGTBG07_COMPLEMENTO_SALDO "
+                          "WHERE " +
+                              TChaveVinculo::Condicao(),
+                          Chave().Parametros());
         for (complementos->Primeiro(); !complementos->Fim(); complementos->Proximo()) {
             const int competencia = complementos->Campo("AA_COMPETENCIA").AsInteger() * 100 +
                                     complementos->Campo("MM_COMPETENCIA").AsInteger();
@@ -457,9 +458,10 @@ bool TVinculo::ValidarCodigoSaque() {
         DefinirCodigoErro("0030");
         return false;
     }
-    if (!ExisteNaTabela("SELECT COUNT(*) AS COUNT_SAQUE FROM SFGTBT23_SAQUE_MVMNO_CATEGORIA WHERE CO_SAQUE = ? "
-                        "AND CO_MOVIMENTACAO = ? AND NU_CATEGORIA = ?",
-                        {saque, m_CodigoMovimentacao.trimmed(), m_Categoria}, existe))
+    if (!ExisteNaTabela(
+            "SELECT COUNT(*) AS COUNT_SAQUE FROM SFGTBT23_SAQUE_MVMNO_CATEGORIA WHERE CO_SAQUE = ? "
+            "AND CO_MOVIMENTACAO = ? AND NU_CATEGORIA = ?",
+            {saque, m_CodigoMovimentacao.trimmed(), m_Categoria}, existe))
         return false;
     if (!existe)
         DefinirCodigoErro("0480");
@@ -525,7 +527,8 @@ bool TVinculo::ValidarConta() {
 
 bool TVinculo::ConsultarVinculo(const TChaveVinculo& chave) {
     try {
-        Consultar(TextoSelect() + TextoFrom() + " WHERE " + TChaveVinculo::Condicao("V."), chave.Parametros());
+        Consultar(TextoSelect() + TextoFrom() + " WHERE " + TChaveVinculo::Condicao("V."),
+                  chave.Parametros());
         Primeiro();
         return !Fim();
     } catch (const EBancoDados&) {
@@ -623,16 +626,18 @@ bool TVinculo::ValidarVinculoAtual(QString& codigo) {
     codigo.clear();
     if (falhou(trabalhador, trabalhador.ValidarPIS()) || falhou(trabalhador, trabalhador.ValidarCPF()) ||
         falhou(*this, ValidarCategoria(false)) || falhou(trabalhador, trabalhador.ValidarNome()) ||
-        falhou(trabalhador, trabalhador.ValidarSexo()) || falhou(trabalhador, trabalhador.ValidarGrauInstrucao()) ||
-        falhou(*this, ValidarCBO()) || falhou(trabalhador, trabalhador.ValidarCTPS(true)) ||
+        falhou(trabalhador, trabalhador.ValidarSexo()) ||
+        falhou(trabalhador, trabalhador.ValidarGrauInstrucao()) || falhou(*this, ValidarCBO()) ||
+        falhou(trabalhador, trabalhador.ValidarCTPS(true)) ||
         falhou(trabalhador, trabalhador.ValidarSerieCTPS(true)) ||
-        falhou(trabalhador, trabalhador.ValidarDataNascimento()) || falhou(*this, ValidarDataAdmissao(true)) ||
-        falhou(*this, ValidarDataOpcao()) || falhou(*this, ValidarDataMovimentacao()) ||
-        falhou(*this, ValidarCodigoMovimentacao()) || falhou(*this, ValidarAvisoPrevio()) ||
-        falhou(*this, ValidarInicioAvisoPrevio()) || falhou(*this, ValidarHorasSemanais()) ||
-        falhou(*this, ValidarReposicaoVagas()) || falhou(*this, ValidarCodigoSaque()) ||
-        falhou(*this, ValidarTipoTomador()) || falhou(*this, ValidarInscricaoTomador()) ||
-        falhou(*this, ValidarBanco()) || falhou(*this, ValidarAgencia()) || falhou(*this, ValidarConta()) ||
+        falhou(trabalhador, trabalhador.ValidarDataNascimento()) ||
+        falhou(*this, ValidarDataAdmissao(true)) || falhou(*this, ValidarDataOpcao()) ||
+        falhou(*this, ValidarDataMovimentacao()) || falhou(*this, ValidarCodigoMovimentacao()) ||
+        falhou(*this, ValidarAvisoPrevio()) || falhou(*this, ValidarInicioAvisoPrevio()) ||
+        falhou(*this, ValidarHorasSemanais()) || falhou(*this, ValidarReposicaoVagas()) ||
+        falhou(*this, ValidarCodigoSaque()) || falhou(*this, ValidarTipoTomador()) ||
+        falhou(*this, ValidarInscricaoTomador()) || falhou(*this, ValidarBanco()) ||
+        falhou(*this, ValidarAgencia()) || falhou(*this, ValidarConta()) ||
         falhou(rescisao, rescisao.ValidarInformacoes()))
         return false;
     return true;
@@ -646,6 +651,16 @@ bool TVinculo::ValidarCadastro(bool registrar, TResponsavel* responsavel, TResul
         responsavel = responsavelCarregado.get();
     }
     resultado.mensagem.clear();
+    try {
+        return ValidarVinculosCarregados(registrar, *responsavel, resultado);
+    } catch (const EBancoDados&) {
+        DefinirCodigoErro("0144");
+        return false;
+    }
+}
+
+bool TVinculo::ValidarVinculosCarregados(bool registrar, TResponsavel& responsavel,
+                                         TResultadoValidacao& resultado) {
     while (!Fim()) {
         QString codigo;
         const bool aprovado = ValidarVinculoAtual(codigo);
@@ -657,12 +672,12 @@ bool TVinculo::ValidarCadastro(bool registrar, TResponsavel* responsavel, TResul
                 TEmpresa& empresa = Empresa();
                 inconsistencia.RegistrarCadastro(
                     codigo,
-                    responsavel->TipoInscricao() > 0 ? QString::number(responsavel->TipoInscricao()) : QString(),
-                    trabalhador.Nome(),
-                    TextoData(m_DataAdmissao, QStringLiteral("ddMMyyyy")), QString::number(m_Categoria),
-                    QString::number(m_PIS).rightJustified(11, QLatin1Char('0')), empresa.RazaoSocial(),
-                    QString::number(m_Inscricao), QString::number(m_TipoInscricao), responsavel->RazaoSocial(),
-                    responsavel->Inscricao());
+                    responsavel.TipoInscricao() > 0 ? QString::number(responsavel.TipoInscricao())
+                                                    : QString(),
+                    trabalhador.Nome(), TextoData(m_DataAdmissao, QStringLiteral("ddMMyyyy")),
+                    QString::number(m_Categoria), QString::number(m_PIS).rightJustified(11, QLatin1Char('0')),
+                    empresa.RazaoSocial(), QString::number(m_Inscricao), QString::number(m_TipoInscricao),
+                    responsavel.RazaoSocial(), responsavel.Inscricao());
             }
         }
         if (!GravarValidacao(false, !aprovado))
@@ -675,9 +690,9 @@ bool TVinculo::ValidarCadastro(bool registrar, TResponsavel* responsavel, TResul
 
 QString TVinculo::CodigoMovimentacaoGravado(const TChaveVinculo& chave) {
     try {
-        const auto linhas = Banco().Query(
-            "SELECT CO_MOVIMENTACAO FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE " + TChaveVinculo::Condicao(),
-            chave.Parametros());
+        const auto linhas = Banco().Query("SELECT CO_MOVIMENTACAO FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE " +
+                                              TChaveVinculo::Condicao(),
+                                          chave.Parametros());
         return linhas->Vazio() ? QString() : linhas->Valor(0).AsString().trimmed();
     } catch (const EBancoDados&) {
         DefinirCodigoErro("0144");
@@ -687,9 +702,9 @@ QString TVinculo::CodigoMovimentacaoGravado(const TChaveVinculo& chave) {
 
 double TVinculo::ValorDissidioGravado(const TChaveVinculo& chave) {
     try {
-        const auto linhas = Banco().Query(
-            "SELECT VR_DISSIDIO FROM SFGTBG06_INFORMACAO_RESCISAO WHERE " + TChaveVinculo::Condicao(),
-            chave.Parametros());
+        const auto linhas = Banco().Query("SELECT VR_DISSIDIO FROM SFGTBG06_INFORMACAO_RESCISAO WHERE " +
+                                              TChaveVinculo::Condicao(),
+                                          chave.Parametros());
         return linhas->Vazio() ? 0.0 : linhas->Valor(0).AsFloat();
     } catch (const EBancoDados&) {
         DefinirCodigoErro("0144");

@@ -156,6 +156,7 @@ protected:
 private:
     // One check of the whole-register sequence: runs it and, on failure, keeps its code.
     bool ValidarVinculoAtual(QString& codigo);
+    bool ValidarVinculosCarregados(bool registrar, TResponsavel& responsavel, TResultadoValidacao& resultado);
     bool ExisteNaTabela(const QString& sql, const TParametros& parametros, bool& existe);
     int FPASEmpresa();
 
@@ -181,7 +182,6 @@ private:
     QString m_BancoConta;
     QString m_Agencia;
     QString m_Conta;
-    bool m_Carregado = false;
 
     TTrabalhador* m_TrabalhadorDono = nullptr;
     std::unique_ptr<TEmpresa> m_Empresa;
