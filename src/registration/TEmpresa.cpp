@@ -228,7 +228,10 @@ bool TEmpresa::ListarEmpresasComVinculo() {
 }
 
 bool TEmpresa::PesquisarPorNome(const QString& texto) {
-    return ListarCom(QStringLiteral("E.NO_RAZAO_SOCIAL LIKE '%' || CAST(? AS VARCHAR(60)) || '%'"), {texto});
+    // The parameter is typed wider than the column, so a longer text finds nothing instead of
+    // failing.
+    return ListarCom(QStringLiteral("E.NO_RAZAO_SOCIAL LIKE '%' || CAST(? AS VARCHAR(1000)) || '%'"),
+                     {texto});
 }
 
 bool TEmpresa::ListarEmpresasComSaldo(int tipo, bool todos, const QString& ordem, qint64 numero, qint64 pis) {

@@ -312,6 +312,8 @@ TEST_F(TEmpresaListagemTest, CompaniesByNameWithBondsAndByPartOfTheName) {
     EXPECT_EQ(Nomes(empresa), QStringList({"BETA COMERCIO"}));
     ASSERT_TRUE(empresa.PesquisarPorNome("' OR 1=1 --"));
     EXPECT_EQ(empresa.Quantidade(), 0) << "the text is a bound value";
+    ASSERT_TRUE(empresa.PesquisarPorNome(QString(100, 'A')));
+    EXPECT_EQ(empresa.Quantidade(), 0) << "a text longer than the column is no failure";
     ASSERT_TRUE(empresa.PesquisarPorNome(""));
     EXPECT_EQ(empresa.Quantidade(), 3);
 }
