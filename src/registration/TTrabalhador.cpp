@@ -316,7 +316,7 @@ bool TTrabalhador::ListarTrabalhadores() {
 
 bool TTrabalhador::PesquisarPorNome(const QString& texto) {
     try {
-        Listar(QStringLiteral(" WHERE E.NO_EMPREGADO LIKE '%' || ? || '%'"), {texto},
+        Listar(QStringLiteral(" WHERE E.NO_EMPREGADO LIKE '%' || CAST(? AS VARCHAR(1000)) || '%'"), {texto},
                QStringLiteral(" ORDER BY E.NO_EMPREGADO, E.NU_PIS, V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, "
                               "V.DT_ADMISSAO_VINCULO, V.NU_CATEGORIA"));
         return true;

@@ -313,6 +313,8 @@ TEST_F(TTrabalhadorGravacaoTest, ListingsAndSearchBindTheirText) {
     EXPECT_EQ(lista.Quantidade(), 1);
     ASSERT_TRUE(lista.PesquisarPorNome("%"));
     EXPECT_EQ(lista.Quantidade(), 2) << "the text is a LIKE pattern part, as typed";
+    ASSERT_TRUE(lista.PesquisarPorNome(QString(200, QChar('A'))));
+    EXPECT_EQ(lista.Quantidade(), 0) << "a text longer than the column finds nothing";
 
     ASSERT_TRUE(lista.ListarPorEmpresa(1, kCNPJ));
     EXPECT_EQ(lista.Quantidade(), 2);
