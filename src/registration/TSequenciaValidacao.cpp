@@ -16,6 +16,17 @@ QString TSequenciaValidacao::QuatroDigitos(const QString& numero) {
     return QStringLiteral("%1").arg(valor, 4, 10, QLatin1Char('0'));
 }
 
+QString TSequenciaValidacao::Primeira(QString& codigo) const {
+    codigo.clear();
+    for (const Verificacao& verificacao : m_Verificacoes) {
+        if (!verificacao.valida()) {
+            codigo = verificacao.codigo();
+            return verificacao.campo;
+        }
+    }
+    return QString();
+}
+
 QString TSequenciaValidacao::Executar(const QString& prefixo, TUtilitarios& utilitarios) const {
     for (const Verificacao& verificacao : m_Verificacoes) {
         if (verificacao.valida())

@@ -23,6 +23,10 @@ public:
     // answers the field's name. Answers an empty text when every check passes.
     QString Executar(const QString& prefixo, TUtilitarios& utilitarios) const;
 
+    // Runs the checks in order without showing anything; at the first failure keeps its
+    // message number in `codigo` and answers the field's name (empty when all pass).
+    QString Primeira(QString& codigo) const;
+
     // A message number written with four digits ("95" becomes "0095").
     static QString QuatroDigitos(const QString& numero);
 

@@ -1,5 +1,7 @@
 #include "TVinculo.h"
 
+#include "TSequenciaValidacao.h"
+
 #include "EBancoDados.h"
 #include "TEmpresa.h"
 #include "TEscopoTransacao.h"
@@ -361,7 +363,7 @@ bool TVinculo::ValidarDataOpcao() {
     return CodigoErro().isEmpty();
 }
 
-bool TVinculo::ValidarDataMovimentacao() {
+bool TVinculo::ValidarDataMovimentacao(bool verificarComplementos) {
     DefinirCodigoErro(QString());
     const TDateTime movimento = m_DataMovimentacao;
     const int validade = TValidacao::ValidarData(movimento);
@@ -379,6 +381,8 @@ bool TVinculo::ValidarDataMovimentacao() {
         DefinirCodigoErro("0393");
     if (!CodigoErro().isEmpty())
         return false;
+    if (!verificarComplementos)
+        return true;
 
     const QDate dia = TDataHora::ParaData(movimento);
     const int competenciaMovimento = dia.year() * 100 + dia.month();
@@ -607,9 +611,8 @@ bool TVinculo::GravarValidacao(bool todos, bool inconsistente) {
     return true;
 }
 
-bool TVinculo::ValidarVinculoAtual(QString& codigo) {
+void TVinculo::PrepararValidacao() {
     TTrabalhador& trabalhador = Trabalhador();
-    TRescisao& rescisao = Rescisao();
     // Work card number and series are compared as the fixed-width fields they are.
     if (!trabalhador.CTPS().isEmpty())
         trabalhador.DefinirCTPS(trabalhador.CTPS().rightJustified(7, QLatin1Char('0')));
@@ -617,30 +620,51 @@ bool TVinculo::ValidarVinculoAtual(QString& codigo) {
         trabalhador.DefinirSerieCTPS(trabalhador.SerieCTPS().rightJustified(5, QLatin1Char('0')));
     if (m_DataInicioAvisoPrevio == 0)
         m_DataInicioAvisoPrevio = NullDate;
+}
 
-    const auto falhou = [&codigo](TNegocio& entidade, bool aprovado) {
-        if (!aprovado)
-            codigo = entidade.CodigoErro();
-        return !aprovado;
-    };
-    codigo.clear();
-    if (falhou(trabalhador, trabalhador.ValidarPIS()) || falhou(trabalhador, trabalhador.ValidarCPF()) ||
-        falhou(*this, ValidarCategoria(false)) || falhou(trabalhador, trabalhador.ValidarNome()) ||
-        falhou(trabalhador, trabalhador.ValidarSexo()) ||
-        falhou(trabalhador, trabalhador.ValidarGrauInstrucao()) || falhou(*this, ValidarCBO()) ||
-        falhou(trabalhador, trabalhador.ValidarCTPS(true)) ||
-        falhou(trabalhador, trabalhador.ValidarSerieCTPS(true)) ||
-        falhou(trabalhador, trabalhador.ValidarDataNascimento()) ||
-        falhou(*this, ValidarDataAdmissao(true)) || falhou(*this, ValidarDataOpcao()) ||
-        falhou(*this, ValidarDataMovimentacao()) || falhou(*this, ValidarCodigoMovimentacao()) ||
-        falhou(*this, ValidarAvisoPrevio()) || falhou(*this, ValidarInicioAvisoPrevio()) ||
-        falhou(*this, ValidarHorasSemanais()) || falhou(*this, ValidarReposicaoVagas()) ||
-        falhou(*this, ValidarCodigoSaque()) || falhou(*this, ValidarTipoTomador()) ||
-        falhou(*this, ValidarInscricaoTomador()) || falhou(*this, ValidarBanco()) ||
-        falhou(*this, ValidarAgencia()) || falhou(*this, ValidarConta()) ||
-        falhou(rescisao, rescisao.ValidarInformacoes()))
-        return false;
-    return true;
+TSequenciaValidacao TVinculo::SequenciaCadastro(bool verificarComplementos) {
+    TTrabalhador& trabalhador = Trabalhador();
+    TRescisao& rescisao = Rescisao();
+    auto doTrabalhador = [&trabalhador] { return trabalhador.CodigoErro(); };
+    auto doVinculo = [this] { return CodigoErro(); };
+    TSequenciaValidacao sequencia;
+    sequencia.Adicionar(QStringLiteral("pis"), [&trabalhador] { return trabalhador.ValidarPIS(); }, doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("cpf"), [&trabalhador] { return trabalhador.ValidarCPF(); }, doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("categoria"), [this] { return ValidarCategoria(false); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("nome"), [&trabalhador] { return trabalhador.ValidarNome(); }, doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("sexo"), [&trabalhador] { return trabalhador.ValidarSexo(); }, doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("grauInstrucao"), [&trabalhador] { return trabalhador.ValidarGrauInstrucao(); },
+                        doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("cbo"), [this] { return ValidarCBO(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("ctps"), [&trabalhador] { return trabalhador.ValidarCTPS(true); }, doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("serieCtps"), [&trabalhador] { return trabalhador.ValidarSerieCTPS(true); },
+                        doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("nascimento"), [&trabalhador] { return trabalhador.ValidarDataNascimento(); },
+                        doTrabalhador);
+    sequencia.Adicionar(QStringLiteral("admissao"), [this] { return ValidarDataAdmissao(true); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("opcao"), [this] { return ValidarDataOpcao(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("movimentacao"),
+                        [this, verificarComplementos] { return ValidarDataMovimentacao(verificarComplementos); },
+                        doVinculo);
+    sequencia.Adicionar(QStringLiteral("codigoMovimentacao"), [this] { return ValidarCodigoMovimentacao(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("avisoPrevio"), [this] { return ValidarAvisoPrevio(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("inicioAvisoPrevio"), [this] { return ValidarInicioAvisoPrevio(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("horasSemanais"), [this] { return ValidarHorasSemanais(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("reposicaoVagas"), [this] { return ValidarReposicaoVagas(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("codigoSaque"), [this] { return ValidarCodigoSaque(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("tipoTomador"), [this] { return ValidarTipoTomador(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("inscricaoTomador"), [this] { return ValidarInscricaoTomador(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("banco"), [this] { return ValidarBanco(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("agencia"), [this] { return ValidarAgencia(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("conta"), [this] { return ValidarConta(); }, doVinculo);
+    sequencia.Adicionar(QStringLiteral("rescisao"), [&rescisao] { return rescisao.ValidarInformacoes(); },
+                        [&rescisao] { return rescisao.CodigoErro(); });
+    return sequencia;
+}
+
+bool TVinculo::ValidarVinculoAtual(QString& codigo) {
+    PrepararValidacao();
+    return SequenciaCadastro().Primeira(codigo).isEmpty();
 }
 
 bool TVinculo::ValidarCadastro(bool registrar, TResponsavel* responsavel, TResultadoValidacao& resultado) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TSequenciaValidacao.h"
+
 #include "TChaveVinculo.h"
 #include "TNegocio.h"
 #include "TResultadoValidacao.h"
@@ -50,7 +52,9 @@ public:
     // 0060, 0382, 0057, 0059, 0061, 0394, 0058, 0180, 0182, 0181, 0056.
     bool ValidarDataOpcao();
     // 0051, 0383, 0050, 0426, 0175, 0393, 0441 (a balance complement of a later competence).
-    bool ValidarDataMovimentacao();
+    // `verificarComplementos` false leaves out the check of the balance complements after the
+    // termination month (0441): the entry screen offers to delete them when it saves.
+    bool ValidarDataMovimentacao(bool verificarComplementos = true);
     // 0423 "I3" with an indemnified notice; 0080 not 1, 2 or 3.
     bool ValidarAvisoPrevio();
     // 0331, 0145, 0384, 0399.
@@ -143,6 +147,13 @@ public:
     void DefinirAgencia(const QString& valor) { m_Agencia = valor; }
     const QString& Conta() const { return m_Conta; }
     void DefinirConta(const QString& valor) { m_Conta = valor; }
+
+    // Makes the fields ready for the register checks: work card number and series padded with
+    // zeros, an unset notice start date emptied.
+    void PrepararValidacao();
+    // The register checks of worker, bond and termination in their order, each with the name of
+    // the field it checks (see ValidarDataMovimentacao for `verificarComplementos`).
+    TSequenciaValidacao SequenciaCadastro(bool verificarComplementos = true);
 
     // Copies the bond columns of a worker-and-bond row (the worker's listing names them with
     // the worker's aliases).

@@ -1,0 +1,111 @@
+#include "TApresentadorGravador.h"
+#include "TBancoTeste.h"
+#include "TCadastroTrabalhador.h"
+#include "TFixturaVinculo.h"
+#include "TUtilitarios.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace TFixturaVinculo;
+
+class TCadastroTrabalhadorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Utilitarios.DefinirApresentador(&m_Gravador);
+        m_Utilitarios.DefinirBanco(&banco());
+        m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoSim);
+        InserirEmpresa(banco());
+    }
+    TIbxUtils& banco() { return m_Teste.Banco(); }
+    QString UltimaMensagem() const {
+        return m_Gravador.Dialogos().empty() ? QString() : m_Gravador.Dialogos().back().texto.left(6);
+    }
+    int Vinculos() { return Contar(banco(), "SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO"); }
+
+    TBancoTeste m_Teste;
+    TApresentadorGravador m_Gravador;
+    TUtilitarios m_Utilitarios;
+};
+
+TEST_F(TCadastroTrabalhadorTest, ChecksShowTheFirstFailureWithThePrefixAndItsField) {
+    TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
+    TTrabalhador trabalhador(&banco());
+    PreencherValido(trabalhador);
+    EXPECT_EQ(cadastro.ValidarCampos(trabalhador), "");
+    EXPECT_TRUE(m_Gravador.Dialogos().empty());
+
+    trabalhador.DefinirNome(QStringLiteral("MARIA 2"));
+    trabalhador.Vinculo().DefinirHorasSemanais(0);
+    EXPECT_EQ(cadastro.ValidarCampos(trabalhador), "nome");
+    EXPECT_EQ(UltimaMensagem(), "400093");
+
+    trabalhador.DefinirNome(QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(cadastro.ValidarCampos(trabalhador), "horasSemanais");
+    EXPECT_EQ(UltimaMensagem(), "400111");
+
+    trabalhador.Vinculo().DefinirHorasSemanais(44);
+    trabalhador.DefinirCTPS(QStringLiteral("123"));
+    EXPECT_EQ(cadastro.ValidarCampos(trabalhador), "");
+    EXPECT_EQ(trabalhador.CTPS(), "0000123") << "the work card is padded as the entry field does on exit";
+}
+
+TEST_F(TCadastroTrabalhadorTest, InclusionAlterationAndDeletionFollowTheirQuestions) {
+    TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
+    TTrabalhador trabalhador(&banco());
+    PreencherValido(trabalhador);
+
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoNao);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, true), TResultadoCadastro::Cancelado);
+    EXPECT_EQ(UltimaMensagem(), "400146");
+    EXPECT_EQ(Vinculos(), 0);
+
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoSim);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, true), TResultadoCadastro::Gravado);
+    EXPECT_EQ(UltimaMensagem(), "400078");
+    EXPECT_EQ(Vinculos(), 1);
+
+    TTrabalhador repetido(&banco());
+    PreencherValido(repetido);
+    EXPECT_EQ(cadastro.Salvar(repetido, true), TResultadoCadastro::Recusado);
+    EXPECT_EQ(UltimaMensagem(), "400208");
+
+    // A complement after the termination month turns the alteration question into 0371 (default No).
+    TParametros chave = trabalhador.Vinculo().Chave().Parametros();
+    banco().Execute("INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
+                    "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 1, 2010, 6)",
+                    chave);
+    banco().Execute("INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
+                    "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 2, 2010, 5)",
+                    chave);
+    trabalhador.DefinirNome(QStringLiteral("MARIA DA SILVA SOUZA"));
+    m_Gravador.DefinirResposta(0);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false), TResultadoCadastro::Cancelado);
+    EXPECT_EQ(UltimaMensagem(), "400371");
+    EXPECT_EQ(m_Gravador.Dialogos().back().botaoPadrao, 1);
+
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoSim);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false), TResultadoCadastro::Gravado);
+    EXPECT_EQ(UltimaMensagem(), "400001");
+    EXPECT_EQ(Contar(banco(), "SELECT COUNT(*) FROM SFGTBG07_COMPLEMENTO_SALDO"), 1)
+        << "only the complement after the termination month is deleted";
+    EXPECT_EQ(Contar(banco(), "SELECT COUNT(*) FROM SFGTBG03_EMPREGADO WHERE NO_EMPREGADO = ?",
+                     {"MARIA DA SILVA SOUZA"}),
+              1);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false), TResultadoCadastro::Gravado);
+    EXPECT_EQ(UltimaMensagem(), "400001") << "without complements after the termination the question is 0147";
+
+    banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 1");
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoNao);
+    EXPECT_EQ(cadastro.Excluir(trabalhador), TResultadoCadastro::Cancelado);
+    EXPECT_EQ(UltimaMensagem(), "400445");
+    banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 0");
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoSim);
+    EXPECT_EQ(cadastro.Excluir(trabalhador), TResultadoCadastro::Gravado);
+    EXPECT_EQ(UltimaMensagem(), "400068");
+    EXPECT_EQ(Vinculos(), 0);
+    EXPECT_EQ(Contar(banco(), "SELECT COUNT(*) FROM SFGTBG03_EMPREGADO"), 0);
+}
+
+} // namespace
