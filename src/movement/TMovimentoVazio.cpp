@@ -1,0 +1,1 @@
+// Collection, calculation and complements.
