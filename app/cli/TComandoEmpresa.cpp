@@ -18,7 +18,7 @@ bool Carregar(TContextoCli& contexto, TCamposCli& campos, TEmpresa& empresa) {
     const int tipo = static_cast<int>(campos.Inteiro(QStringLiteral("tipo")));
     const qint64 inscricao = campos.Inteiro(QStringLiteral("inscricao"));
     if (!empresa.ConsultarEmpresa(tipo, inscricao)) {
-        contexto.erro << "Não foi possível ler a empresa (" << empresa.CodigoErro() << ").\n";
+        TResultadoCli::FalhaLeitura(TCadastroEmpresa::Prefixo, empresa.CodigoErro());
         return false;
     }
     if (empresa.Quantidade() == 0) {

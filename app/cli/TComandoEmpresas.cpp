@@ -1,8 +1,10 @@
 #include "TComandoEmpresas.h"
 
+#include "TCadastroEmpresa.h"
 #include "TCamposCli.h"
 #include "TCamposEmpresaCli.h"
 #include "TEmpresa.h"
+#include "TResultadoCli.h"
 #include "TSaidaCli.h"
 #include "TSessaoCli.h"
 
@@ -21,10 +23,8 @@ int TComandoEmpresas::Executar(TContextoCli& contexto) {
     const bool listou = campos->Possui(QStringLiteral("nome"))
                             ? empresa.PesquisarPorNome(campos->Texto(QStringLiteral("nome")))
                             : empresa.ListarEmpresas();
-    if (!listou) {
-        contexto.erro << "Não foi possível ler as empresas (" << empresa.CodigoErro() << ").\n";
-        return 1;
-    }
+    if (!listou)
+        return TResultadoCli::FalhaLeitura(TCadastroEmpresa::Prefixo, empresa.CodigoErro());
     QJsonArray linhas;
     for (empresa.Primeiro(); !empresa.Fim(); empresa.Proximo())
         linhas.append(TCamposEmpresaCli::Json(empresa));

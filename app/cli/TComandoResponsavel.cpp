@@ -36,10 +36,8 @@ int TComandoResponsavel::Executar(TContextoCli& contexto) {
     if (!sessao.Pronta())
         return 1;
     TResponsavel responsavel;
-    if (!responsavel.ConsultarResponsavel()) {
-        contexto.erro << "Não foi possível ler o responsável (" << responsavel.CodigoErro() << ").\n";
-        return 1;
-    }
+    if (!responsavel.ConsultarResponsavel())
+        return TResultadoCli::FalhaLeitura(TCadastroResponsavel::Prefixo, responsavel.CodigoErro());
     const bool registrado = responsavel.Quantidade() > 0;
     if (mostrar) {
         if (!registrado) {

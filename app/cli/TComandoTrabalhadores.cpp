@@ -1,7 +1,9 @@
 #include "TComandoTrabalhadores.h"
 
+#include "TCadastroTrabalhador.h"
 #include "TCamposCli.h"
 #include "TConversao.h"
+#include "TResultadoCli.h"
 #include "TSaidaCli.h"
 #include "TSessaoCli.h"
 #include "TTrabalhador.h"
@@ -40,10 +42,8 @@ int TComandoTrabalhadores::Executar(TContextoCli& contexto) {
         listou = trabalhador.PesquisarPorNome(nome);
     else
         listou = trabalhador.ListarTrabalhadores();
-    if (!listou) {
-        contexto.erro << "Não foi possível ler os trabalhadores (" << trabalhador.CodigoErro() << ").\n";
-        return 1;
-    }
+    if (!listou)
+        return TResultadoCli::FalhaLeitura(TCadastroTrabalhador::Prefixo, trabalhador.CodigoErro());
 
     QJsonArray linhas;
     for (trabalhador.Primeiro(); !trabalhador.Fim(); trabalhador.Proximo()) {

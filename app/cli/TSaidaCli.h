@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-// Writes what a listing or a display command found: with --json, the JSON document; otherwise
+// Writes what a listing or a display command found: with --json, the JSON text; otherwise
 // "campo: valor" lines or a table whose columns are the given keys, in the given order.
 class TSaidaCli {
 public:
