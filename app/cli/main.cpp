@@ -1,8 +1,13 @@
 // zorv-cli: the program's command line, over the same core as the desktop.
 
 #include "TComandoCli.h"
+#include "TComandoEmpresa.h"
+#include "TComandoEmpresas.h"
 #include "TComandoInit.h"
+#include "TComandoResponsavel.h"
 #include "TComandoStatus.h"
+#include "TComandoTrabalhadores.h"
+#include "TComandoVinculo.h"
 #include "TIbxUtils.h"
 #include "TUtilitarios.h"
 
@@ -16,13 +21,18 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     std::vector<std::unique_ptr<TComandoCli>> comandos;
     comandos.push_back(std::make_unique<TComandoInit>());
     comandos.push_back(std::make_unique<TComandoStatus>());
+    comandos.push_back(std::make_unique<TComandoResponsavel>());
+    comandos.push_back(std::make_unique<TComandoEmpresas>());
+    comandos.push_back(std::make_unique<TComandoEmpresa>());
+    comandos.push_back(std::make_unique<TComandoTrabalhadores>());
+    comandos.push_back(std::make_unique<TComandoVinculo>());
     return comandos;
 }
 
 QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
     QString texto = QStringLiteral("\nComandos:\n");
     for (const auto& comando : comandos)
-        texto += QStringLiteral("  %1  %2\n").arg(comando->Nome(), -10).arg(comando->Descricao());
+        texto += QStringLiteral("  %1  %2\n").arg(comando->Nome(), -14).arg(comando->Descricao());
     return texto;
 }
 } // namespace
