@@ -1,6 +1,7 @@
 #include "TCalculo.h"
 
 #include "EBancoDados.h"
+#include "TDecimal.h"
 #include "TDiaUtil.h"
 #include "TEmpresa.h"
 #include "TIbxUtils.h"
@@ -40,6 +41,17 @@ int AnoMes(const QDate& data) {
 
 double T2(double valor) {
     return TTruncamento::Truncar2(valor);
+}
+
+// Sums and differences of amounts already cut to the cent are made in whole cents, so the
+// binary noise of the operands never shows: 94.82 - 85.98 is 8.84 (not 8.8399999999999892, which
+// a cut would take to 8.83), and an amount that is exactly zero never comes out as -1e-15.
+qint64 C(double valor) {
+    return TDecimal::Centavos(valor);
+}
+
+double Reais(qint64 centavos) {
+    return static_cast<double>(centavos) / 100;
 }
 
 bool Positivo(TDateTime data) {
@@ -109,11 +121,10 @@ TDateTime TCalculo::DataEditalIndices(TDateTime pagamento) {
 }
 
 double TCalculo::Total() const {
-    double soma = 0;
-    for (const TParcelaCalculo& parcela : m_Parcelas)
-        soma +=
-            parcela.deposito + parcela.jam + parcela.contribuicao + parcela.multaContribuicao + parcela.multa;
-    return T2(soma);
+    qint64 soma = 0;
+    for (const TParcelaCalculo& p : m_Parcelas)
+        soma += C(p.deposito) + C(p.jam) + C(p.contribuicao) + C(p.multaContribuicao) + C(p.multa);
+    return Reais(soma);
 }
 
 const TCalculo::TDadosEmpresa& TCalculo::Empresa(int tipo, qint64 inscricao) {
@@ -179,11 +190,11 @@ double TCalculo::BaseMultaInicial(const TContexto& contexto, const TDadosRescisa
             // Without an index the balance goes uncorrected (the missing row is recorded).
             if (indice != -1) {
                 m_JAMSaldo = T2(base * indice);
-                base += m_JAMSaldo;
+                base = Reais(C(base) + C(m_JAMSaldo));
             }
         }
     }
-    return base + rescisao.complementos;
+    return Reais(C(base) + C(rescisao.complementos));
 }
 
 void TCalculo::DefinirVencimentos(const TContexto& contexto, TDateTime rescisao, TDateTime dissidio,
@@ -406,7 +417,7 @@ bool TCalculo::CalcularParcela(size_t indice, const TContexto& contexto) {
         if (multaRescisoria) {
             base = m_BaseMulta;
             for (size_t i = 0; i < kMulta; ++i)
-                base += m_Parcelas[i].depositoMaisJAM;
+                base = Reais(C(base) + C(m_Parcelas[i].depositoMaisJAM));
             p.base = base;
             p.depositoMaisJAM = base;
             m_BaseMulta = base;
@@ -416,15 +427,15 @@ bool TCalculo::CalcularParcela(size_t indice, const TContexto& contexto) {
                                   movimento == QLatin1String("L");
             if (!atrasado && contribuicao) {
                 p.deposito = T2(base * 0.4);
-                p.contribuicao = T2(T2(base * 0.5) - p.deposito);
+                p.contribuicao = Reais(C(T2(base * 0.5)) - C(p.deposito));
             } else if (atrasado && contribuicao) {
                 const double total = T2(base * guia);
                 p.deposito = T2(base * 0.4);
                 p.contribuicao = T2(base * 0.1);
                 p.jam = T2(p.deposito * jam);
-                const double resto = T2(total - (p.deposito + p.jam + p.contribuicao));
-                p.multaContribuicao = T2((p.jam + resto) / 5);
-                p.multa = T2(resto - p.multaContribuicao);
+                const qint64 resto = C(total) - (C(p.deposito) + C(p.jam) + C(p.contribuicao));
+                p.multaContribuicao = T2(Reais(C(p.jam) + resto) / 5);
+                p.multa = Reais(resto - C(p.multaContribuicao));
             } else if (!vinte && !quarenta) {
                 semValores();
             } else if (!atrasado) {
@@ -433,7 +444,7 @@ bool TCalculo::CalcularParcela(size_t indice, const TContexto& contexto) {
                 const double total = T2((base * guia) * (vinte ? 0.4 : 0.8));
                 p.deposito = T2(base * (vinte ? 0.2 : 0.4));
                 p.jam = T2(p.deposito * jam);
-                p.multa = T2(total - (p.deposito + p.jam));
+                p.multa = Reais(C(total) - (C(p.deposito) + C(p.jam)));
             }
         } else {
             const bool doisPorCento = contexto.categoria == 7 ||
@@ -442,20 +453,20 @@ bool TCalculo::CalcularParcela(size_t indice, const TContexto& contexto) {
             const double taxaTotal = doisPorCento ? 0.025 : 0.085;
             p.deposito = T2(base * taxaDeposito);
             if (contribuicao)
-                p.contribuicao = T2(T2(base * taxaTotal) - p.deposito);
+                p.contribuicao = Reais(C(T2(base * taxaTotal)) - C(p.deposito));
             if (atrasado) {
                 p.jam = T2(p.deposito * jam);
                 if (contribuicao) {
                     const double total = T2((base * guia) * (doisPorCento ? 0.3125 : 1.0625));
-                    const double resto = T2(total - (p.deposito + p.jam + p.contribuicao));
-                    p.multaContribuicao = T2((p.jam + resto) / (doisPorCento ? 5 : 17));
-                    p.multa = T2(resto - p.multaContribuicao);
+                    const qint64 resto = C(total) - (C(p.deposito) + C(p.jam) + C(p.contribuicao));
+                    p.multaContribuicao = T2(Reais(C(p.jam) + resto) / (doisPorCento ? 5 : 17));
+                    p.multa = Reais(resto - C(p.multaContribuicao));
                 } else {
                     const double total = T2((base * guia) * (doisPorCento ? 0.25 : 1.0));
-                    p.multa = T2(total - (p.deposito + p.jam));
+                    p.multa = Reais(C(total) - (C(p.deposito) + C(p.jam)));
                 }
             }
-            p.depositoMaisJAM = T2(p.deposito + p.jam);
+            p.depositoMaisJAM = Reais(C(p.deposito) + C(p.jam));
         }
     }
 
