@@ -20,10 +20,12 @@ protected:
         // Category 1: 8 % from 1967; a later 2 % row inserted first, so only the load order can
         // put it last.
         banco().Execute(QStringLiteral("DELETE FROM SFGTBT14_ALIQUOTA_CALCULO_DPSTO"));
-        banco().Execute(QStringLiteral("INSERT INTO SFGTBT14_ALIQUOTA_CALCULO_DPSTO (NU_CATEGORIA, "
-                                       "AA_COMPETENCIA_ALIQUOTA, MM_COMPETENCIA_ALIQUOTA, PC_ALIQUOTA) VALUES (1, 2009, 1, 2)"));
-        banco().Execute(QStringLiteral("INSERT INTO SFGTBT14_ALIQUOTA_CALCULO_DPSTO (NU_CATEGORIA, "
-                                       "AA_COMPETENCIA_ALIQUOTA, MM_COMPETENCIA_ALIQUOTA, PC_ALIQUOTA) VALUES (1, 1967, 1, 8)"));
+        banco().Execute(QStringLiteral(
+            "INSERT INTO SFGTBT14_ALIQUOTA_CALCULO_DPSTO (NU_CATEGORIA, "
+            "AA_COMPETENCIA_ALIQUOTA, MM_COMPETENCIA_ALIQUOTA, PC_ALIQUOTA) VALUES (1, 2009, 1, 2)"));
+        banco().Execute(QStringLiteral(
+            "INSERT INTO SFGTBT14_ALIQUOTA_CALCULO_DPSTO (NU_CATEGORIA, "
+            "AA_COMPETENCIA_ALIQUOTA, MM_COMPETENCIA_ALIQUOTA, PC_ALIQUOTA) VALUES (1, 1967, 1, 8)"));
         TAmbiente::Instancia().RecarregarDatas(banco());
     }
 
@@ -39,7 +41,8 @@ protected:
 
     double TotalGravado() {
         return banco()
-            .Query(QStringLiteral("SELECT VR_DEPOSITO_CMPLO_SALDO FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = ?"),
+            .Query(QStringLiteral(
+                       "SELECT VR_DEPOSITO_CMPLO_SALDO FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = ?"),
                    {m_Dados.pis})
             ->Valor(0)
             .AsFloat();
@@ -117,7 +120,8 @@ TEST_F(TComplementoSaldoTest, StoresOneCompetencePerKindAndKeepsTheTotal) {
     EXPECT_DOUBLE_EQ(TotalGravado(), 80.00);
 
     // Recompute after the rates changed: 8 % for every 2009 competence.
-    banco().Execute(QStringLiteral("DELETE FROM SFGTBT14_ALIQUOTA_CALCULO_DPSTO WHERE AA_COMPETENCIA_ALIQUOTA = 2009"));
+    banco().Execute(
+        QStringLiteral("DELETE FROM SFGTBT14_ALIQUOTA_CALCULO_DPSTO WHERE AA_COMPETENCIA_ALIQUOTA = 2009"));
     TComplementoSaldo recalculo(&banco());
     ASSERT_TRUE(recalculo.RecalcularTodos(-1, -1, -1));
     EXPECT_DOUBLE_EQ(TotalGravado(), 80.00 + 160.00 + 80.00);
