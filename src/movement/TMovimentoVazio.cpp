@@ -1,1 +1,0 @@
-// Collection, calculation and complements.
