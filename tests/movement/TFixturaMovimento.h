@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
