@@ -1,7 +1,11 @@
 // zorv-cli: the program's command line, over the same core as the desktop.
 
+#include "TComandoAbertura.h"
 #include "TComandoCli.h"
+#include "TComandoFechamento.h"
+#include "TComandoIndices.h"
 #include "TComandoInit.h"
+#include "TComandoParticipacao.h"
 #include "TComandoStatus.h"
 #include "TIbxUtils.h"
 #include "TUtilitarios.h"
@@ -16,6 +20,10 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     std::vector<std::unique_ptr<TComandoCli>> comandos;
     comandos.push_back(std::make_unique<TComandoInit>());
     comandos.push_back(std::make_unique<TComandoStatus>());
+    comandos.push_back(std::make_unique<TComandoIndices>());
+    comandos.push_back(std::make_unique<TComandoAbertura>());
+    comandos.push_back(std::make_unique<TComandoParticipacao>());
+    comandos.push_back(std::make_unique<TComandoFechamento>());
     return comandos;
 }
 
@@ -42,6 +50,12 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("pasta")});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Responde \"Sim\" às perguntas.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
+    // Options of the collection commands, handed to them among their arguments.
+    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data")};
+    parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
+                      QStringLiteral("AAAA-MM")});
+    parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
+                      QStringLiteral("DD/MM/AAAA")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.process(aplicacao);
@@ -70,6 +84,9 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
+    for (const QString& opcao : opcoesComando)
+        if (parser.isSet(opcao))
+            contexto.argumentos << QStringLiteral("--") + opcao << parser.value(opcao);
     int codigo = 0;
     try {
         codigo = escolhido->Executar(contexto);
