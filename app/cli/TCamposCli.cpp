@@ -1,7 +1,7 @@
 #include "TCamposCli.h"
 
 std::optional<TCamposCli> TCamposCli::Ler(const QStringList& argumentos, const QStringList& camposAceitos,
-                                           QString& erro) {
+                                          QString& erro) {
     TCamposCli campos;
     for (const QString& argumento : argumentos) {
         const qsizetype igual = argumento.indexOf(QLatin1Char('='));
@@ -11,7 +11,8 @@ std::optional<TCamposCli> TCamposCli::Ler(const QStringList& argumentos, const Q
         }
         const QString nome = argumento.left(igual);
         if (!camposAceitos.contains(nome)) {
-            erro = QStringLiteral("Campo desconhecido: %1 (aceitos: %2)").arg(nome, camposAceitos.join(QStringLiteral(", ")));
+            erro = QStringLiteral("Campo desconhecido: %1 (aceitos: %2)")
+                       .arg(nome, camposAceitos.join(QStringLiteral(", ")));
             return std::nullopt;
         }
         if (campos.m_Valores.contains(nome)) {

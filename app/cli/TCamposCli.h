@@ -15,7 +15,7 @@ class TCamposCli {
 public:
     // Reads the arguments; an argument without '=' or a repeated field is an error.
     static std::optional<TCamposCli> Ler(const QStringList& argumentos, const QStringList& camposAceitos,
-                                        QString& erro);
+                                         QString& erro);
 
     bool Possui(const QString& campo) const { return m_Valores.contains(campo); }
     QString Texto(const QString& campo, const QString& padrao = QString()) const;

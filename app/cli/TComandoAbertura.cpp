@@ -5,7 +5,7 @@
 #include "TArvore.h"
 #include "TConversao.h"
 #include "TIbxUtils.h"
-#include "TInicioCli.h"
+#include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
 #include <QDate>
@@ -22,8 +22,8 @@ int TComandoAbertura::Executar(TContextoCli& contexto) {
                                : data.isValid() ? TDataHora::DeData(data)
                                                 : DataInvalida;
 
-    TInicioCli inicio(contexto.instalacao);
-    if (!inicio.Pronto())
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
         return 1;
     TArvore& arvore = TArvore::Instancia();
     if (!arvore.Construir()) {

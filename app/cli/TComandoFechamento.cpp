@@ -2,10 +2,10 @@
 
 #include "TArvore.h"
 #include "TIbxUtils.h"
-#include "TInicioCli.h"
 #include "TListaVinculosCli.h"
 #include "TNoArvoreCli.h"
 #include "TParticipacao.h"
+#include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
 int TComandoFechamento::Executar(TContextoCli& contexto) {
@@ -17,8 +17,8 @@ int TComandoFechamento::Executar(TContextoCli& contexto) {
         contexto.erro << "Uso: zorv-cli fechamento retirar " << TNoArvoreCli::Uso() << '\n';
         return 2;
     }
-    TInicioCli inicio(contexto.instalacao);
-    if (!inicio.Pronto())
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
         return 1;
     TArvore& arvore = TArvore::Instancia();
     if (!arvore.Construir()) {

@@ -3,7 +3,7 @@
 #include "TAmbiente.h"
 #include "TIbxUtils.h"
 #include "TIndicesDemonstracao.h"
-#include "TInicioCli.h"
+#include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
 #include <QDate>
@@ -32,8 +32,8 @@ int TComandoIndices::Executar(TContextoCli& contexto) {
         contexto.erro << "Mês de edital inválido: " << args[2] << " (AAAA-MM, de 1967-02 a 9997-12)\n";
         return 2;
     }
-    TInicioCli inicio(contexto.instalacao);
-    if (!inicio.Pronto())
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
         return 1;
     TIndicesDemonstracao indices(inicio.Banco());
     if (!indices.Preencher(edital)) {

@@ -3,10 +3,10 @@
 #include "TArvore.h"
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
-#include "TInicioCli.h"
 #include "TListaVinculosCli.h"
 #include "TNoArvoreCli.h"
 #include "TParticipacao.h"
+#include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
 namespace {
@@ -32,8 +32,8 @@ int TComandoParticipacao::Executar(TContextoCli& contexto) {
         contexto.erro << "Uso: zorv-cli participacao marcar|desmarcar " << TNoArvoreCli::Uso() << '\n';
         return 2;
     }
-    TInicioCli inicio(contexto.instalacao);
-    if (!inicio.Pronto())
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
         return 1;
     TArvore& arvore = TArvore::Instancia();
     if (!arvore.Construir()) {

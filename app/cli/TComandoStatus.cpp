@@ -4,7 +4,7 @@
 #include "TConsultasSistema.h"
 #include "TConversao.h"
 #include "TIbxUtils.h"
-#include "TInicializacao.h"
+#include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
 #include <QJsonDocument>
@@ -18,11 +18,11 @@ QString TextoDataOuNenhuma(TDateTime data) {
 } // namespace
 
 int TComandoStatus::Executar(TContextoCli& contexto) {
-    TIbxUtils& banco = TIbxUtils::Instancia();
-    TAmbiente& ambiente = TAmbiente::Instancia();
-    TInicializacao inicio(contexto.instalacao, banco, TUtilitarios::Instancia(), ambiente);
-    if (inicio.Iniciar() != TSituacaoInicio::Pronto)
+    TSessaoCli sessao(contexto.instalacao);
+    if (!sessao.Pronta())
         return 1;
+    TIbxUtils& banco = sessao.Banco();
+    TAmbiente& ambiente = sessao.Ambiente();
 
     int empresas = 0;
     QString versao;
@@ -65,6 +65,5 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
             contexto.saida
                 << "Nenhuma empresa cadastrada: a primeira execução abriria a janela de entrada.\n";
     }
-    inicio.Encerrar();
     return 0;
 }

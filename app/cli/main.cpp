@@ -2,11 +2,16 @@
 
 #include "TComandoAbertura.h"
 #include "TComandoCli.h"
+#include "TComandoEmpresa.h"
+#include "TComandoEmpresas.h"
 #include "TComandoFechamento.h"
 #include "TComandoIndices.h"
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
+#include "TComandoResponsavel.h"
 #include "TComandoStatus.h"
+#include "TComandoTrabalhadores.h"
+#include "TComandoVinculo.h"
 #include "TIbxUtils.h"
 #include "TUtilitarios.h"
 
@@ -20,6 +25,11 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     std::vector<std::unique_ptr<TComandoCli>> comandos;
     comandos.push_back(std::make_unique<TComandoInit>());
     comandos.push_back(std::make_unique<TComandoStatus>());
+    comandos.push_back(std::make_unique<TComandoResponsavel>());
+    comandos.push_back(std::make_unique<TComandoEmpresas>());
+    comandos.push_back(std::make_unique<TComandoEmpresa>());
+    comandos.push_back(std::make_unique<TComandoTrabalhadores>());
+    comandos.push_back(std::make_unique<TComandoVinculo>());
     comandos.push_back(std::make_unique<TComandoIndices>());
     comandos.push_back(std::make_unique<TComandoAbertura>());
     comandos.push_back(std::make_unique<TComandoParticipacao>());
@@ -30,7 +40,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
 QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
     QString texto = QStringLiteral("\nComandos:\n");
     for (const auto& comando : comandos)
-        texto += QStringLiteral("  %1  %2\n").arg(comando->Nome(), -10).arg(comando->Descricao());
+        texto += QStringLiteral("  %1  %2\n").arg(comando->Nome(), -14).arg(comando->Descricao());
     return texto;
 }
 } // namespace

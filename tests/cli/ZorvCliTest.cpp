@@ -2,6 +2,7 @@
 // failures a user meets (no configuration, a file that is not a database, a database that
 // another program holds).
 
+#include "TExecucaoCli.h"
 #include "TIbxUtils.h"
 
 #include <QCryptographicHash>
@@ -9,24 +10,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TSaida {
-    int codigo;
-    QString saida;
-    QString erro;
-};
+using TSaida = TExecucaoCli;
 
 TSaida ZorvCli(const QString& home, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(QStringLiteral(ZORV_CLI), QStringList{"--home", home} + argumentos);
-    processo.waitForFinished(120000);
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
+    return TExecucaoCli::Rodar(home, argumentos);
 }
 
 QByteArray Hash(const QString& caminho) {
