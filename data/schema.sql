@@ -186,13 +186,14 @@ CREATE TABLE SFGTBG07_COMPLEMENTO_SALDO (
     NU_CATEGORIA                   SMALLINT NOT NULL,
     DT_ADMISSAO_VINCULO            DATE NOT NULL,
     NU_COMPLEMENTO                 INTEGER NOT NULL,
-    AA_COMPETENCIA                 SMALLINT,
-    MM_COMPETENCIA                 SMALLINT,
+    AA_COMPETENCIA                 SMALLINT DEFAULT 0 NOT NULL,
+    MM_COMPETENCIA                 SMALLINT DEFAULT 0 NOT NULL,
     VR_REMUNERACAO                 NUMERIC(15,2),
     VR_DEPOSITO                    NUMERIC(15,2),
+    -- One row per kind and competence: a bond holds many competences of each kind.
     CONSTRAINT PK_SFGTBG07_COMPLEMENTO PRIMARY KEY
         (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, DT_ADMISSAO_VINCULO,
-         NU_COMPLEMENTO)
+         NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA)
 );
 
 -- ---------------------------------------------------------------------------

@@ -151,6 +151,30 @@ void TRescisao::AlterarInformacoes(const TChaveVinculo& chave) {
                     parametros);
 }
 
+void TRescisao::GravarValoresCalculados(const TChaveVinculo& chave) {
+    QStringList atribuicoes{QStringLiteral("VR_JAM_SALDO_RESCISORIO = ?")};
+    TParametros parametros{m_JAMSaldoRescisorio};
+    const QStringList colunas = ColunasCalculadas();
+    for (size_t i = 0; i < m_Parcelas.size(); ++i) {
+        const TParcelaRescisao& parcela = m_Parcelas.at(i);
+        const TValor valores[6] = {TValor::Data(parcela.dataDevida),
+                                   parcela.deposito,
+                                   parcela.jam,
+                                   parcela.multa,
+                                   parcela.contribuicao,
+                                   parcela.multaContribuicao};
+        for (int c = 0; c < 6; ++c) {
+            atribuicoes << colunas.at(static_cast<int>(i) * 6 + c) + " = ?";
+            parametros.push_back(valores[c]);
+        }
+    }
+    const TParametros chaves = chave.Parametros();
+    parametros.insert(parametros.end(), chaves.begin(), chaves.end());
+    Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET " + atribuicoes.join(", ") + " WHERE " +
+                        TChaveVinculo::Condicao(),
+                    parametros);
+}
+
 bool TRescisao::MovimentoI3() {
     return Vinculo().CodigoMovimentacao().trimmed() == QLatin1String("I3");
 }

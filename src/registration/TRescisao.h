@@ -37,6 +37,10 @@ public:
     void IncluirInformacoes(const TChaveVinculo& chave);
     void AlterarInformacoes(const TChaveVinculo& chave);
 
+    // Writes the computed parts held by the record (ParcelaCalculada) and the JAM on the
+    // balance into the row of the given bond. A database failure is passed on.
+    void GravarValoresCalculados(const TChaveVinculo& chave);
+
     // Rule 1, run only when a dissídio date is given: 0472, 0048, 0047, 0409, 0473.
     bool ValidarDataDissidio();
     // Rule 2: 0474, 0191, 0444, 0482, 0136; a zero amount without a date is stored as exactly 0.
