@@ -2,6 +2,7 @@
 
 #include "TArvore.h"
 #include "TIbxUtils.h"
+#include "TLimpezaComplementosSaldo.h"
 #include "TListaVinculosCli.h"
 #include "TNoArvoreCli.h"
 #include "TParticipacao.h"
@@ -30,7 +31,9 @@ int TComandoFechamento::Executar(TContextoCli& contexto) {
         contexto.erro << alvo.Erro() << '\n';
         return 1;
     }
-    TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia());
+    TLimpezaComplementosSaldo complementos(inicio.Banco());
+    TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia(),
+                               &complementos);
     if (!participacao.RetirarFechamento(no))
         return 1;
     contexto.saida << "Fechamento retirado.\n";

@@ -3,6 +3,7 @@
 #include "TArvore.h"
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
+#include "TLimpezaComplementosSaldo.h"
 #include "TListaVinculosCli.h"
 #include "TNoArvoreCli.h"
 #include "TParticipacao.h"
@@ -45,7 +46,9 @@ int TComandoParticipacao::Executar(TContextoCli& contexto) {
         contexto.erro << alvo.Erro() << '\n';
         return 1;
     }
-    TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia());
+    TLimpezaComplementosSaldo complementos(inicio.Banco());
+    TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia(),
+                               &complementos);
     const bool marcar = acao == QLatin1String("marcar");
     if (marcar)
         participacao.MarcarParticipacao(no);

@@ -2,7 +2,9 @@
 
 #include "EBancoDados.h"
 #include "ENegocio.h"
+#include "TAmbiente.h"
 #include "TCalendarioBancario.h"
+#include "TComplementoSaldo.h"
 #include "TDBUtils.h"
 #include "TEscopoTransacao.h"
 
@@ -70,13 +72,31 @@ bool TIndicesDemonstracao::Preencher(const QDate& edital) {
         PreencherGuia();
         PreencherSimplificado();
         PreencherProrata();
+        // The complements of the bonds not yet sent take the new JAM indices.
+        TAmbiente::Instancia().RecarregarDatas(m_Banco);
+        TComplementoSaldo complementos(&m_Banco);
+        if (!complementos.RecalcularTodos(-1, -1, -1)) {
+            m_CodigoErro = complementos.CodigoErro();
+            escopo.Desfazer();
+            Falhou();
+            return false;
+        }
         escopo.Confirmar();
     } catch (const EBancoDados&) {
         m_CodigoErro = QStringLiteral("0144");
-        m_Resumo = TResumoIndicesDemonstracao();
+        Falhou();
         return false;
     }
     return true;
+}
+
+// After a rollback the environment's dates are read again from the tables as they were.
+void TIndicesDemonstracao::Falhou() {
+    m_Resumo = TResumoIndicesDemonstracao();
+    try {
+        TAmbiente::Instancia().RecarregarDatas(m_Banco);
+    } catch (const EBancoDados&) {
+    }
 }
 
 void TIndicesDemonstracao::PreencherDiasUteis() {

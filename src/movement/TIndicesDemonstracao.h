@@ -25,8 +25,9 @@ struct TResumoIndicesDemonstracao {
 // are imported. They are demonstration data built from the model below, NOT the official
 // figures: amounts computed with them are not amounts due.
 //
-// Fill (edital month E) replaces, in one transaction, the whole content of the four tables and
-// erases the open collection (its payment date belongs to the replaced tables):
+// Fill (edital month E) replaces, in one transaction, the whole content of the four tables,
+// erases the open collection (its payment date belongs to the replaced tables), reloads the
+// environment's dates and computes again the balance complements of the bonds not yet sent:
 //
 // - SFGTBT15_DIA_UTIL: every working day (TCalendarioBancario) from 01/01/1967 to the last day
 //   of the 24th month after E.
@@ -60,8 +61,9 @@ public:
     static constexpr int kMesesCalendarioAposEdital = 24;
     static constexpr int kMesesGuiaAntesEdital = 24;
 
-    // Fills the tables for the edital month of the date (its day is ignored). Answers false
-    // with 0144, everything rolled back, when a statement fails. An invalid date, or an edital
+    // Fills the tables for the edital month of the date (its day is ignored). Answers false,
+    // everything rolled back, with 0144 when a statement fails or the complements' code (0372
+    // a negative deposit) when they cannot be computed again. An invalid date, or an edital
     // outside 02/1967 to 12/9997, raises ENegocio.
     bool Preencher(const QDate& edital);
     const TResumoIndicesDemonstracao& Resumo() const { return m_Resumo; }
@@ -73,6 +75,7 @@ public:
     static double FatorJAM(int periodoOpcao, int meses);
 
 private:
+    void Falhou();
     void PreencherDiasUteis();
     void PreencherSimplificado();
     void PreencherProrata();

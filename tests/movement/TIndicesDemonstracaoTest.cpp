@@ -2,7 +2,9 @@
 
 #include "ENegocio.h"
 #include "TBancoTeste.h"
+#include "TCalculo.h"
 #include "TCalendarioBancario.h"
+#include "TVinculo.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +111,64 @@ TEST(TIndicesDemonstracaoTest, EditalInvalidoEUmErroDeUso) {
     TIndicesDemonstracao indices(teste.Banco());
     EXPECT_THROW(indices.Preencher(QDate()), ENegocio);
     EXPECT_THROW(indices.Preencher(QDate(1966, 12, 1)), ENegocio);
+}
+
+// The demonstration tables carry a late collection through the calculation: every index path
+// (pro-rata of the edital month, of the month before and older with the simplified index; the
+// guide index and the fine's guide index) gives positive late fines, with no missing index and
+// no negative amount.
+TEST(TIndicesDemonstracaoTest, CalculoDePontaAPonta) {
+    TBancoTeste teste;
+    TDBUtils& banco = teste.Banco();
+    ASSERT_TRUE(TIndicesDemonstracao(banco).Preencher(QDate(2026, 3, 1)));
+    banco.Execute("INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_SIMPLES, NU_INSS, "
+                  "NO_RAZAO_SOCIAL, IC_ESTADO_EMPRESA) VALUES (1, 33444555000172, 1, 507, 'EMPRESA', 'E')");
+    banco.Execute(
+        "INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, DT_PAGAMENTO) "
+        "VALUES (1, 33444555000172, '2026-03-20')");
+    const struct {
+        QDate demissao;
+        int aviso;
+        QDate opcao;
+        int erro;
+    } casos[] = {
+        {{2026, 2, 20}, 1, {2015, 3, 2}, 0},
+        {{2026, 3, 5}, 2, {2015, 3, 2}, 0},
+        {{2025, 11, 14}, 1, {1968, 5, 2}, 0},
+        {{2024, 7, 10}, 3, {1971, 9, 1}, 0},
+        // Before the guide rows of the model: a missing index.
+        {{2023, 6, 15}, 1, {2015, 3, 2}, 372},
+    };
+    qint64 pis = 10000000001;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.demissao.toString(Qt::ISODate).toStdString());
+        const TValor admissao = TValor::Data(QDate(1968, 1, 2));
+        banco.Execute(
+            "INSERT INTO SFGTBG04_VINCULO_EMPREGATICIO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "NU_CATEGORIA, DT_ADMISSAO_VINCULO, DT_OPCAO, DT_MOVIMENTACAO_VINCULO, CO_MOVIMENTACAO, "
+            "IC_AVISO_PREVIO, IC_ESTADO_MOVIMENTO) VALUES (1, 33444555000172, ?, 1, ?, ?, ?, 'I1', ?, 1)",
+            {pis, admissao, TValor::Data(caso.opcao), TValor::Data(caso.demissao), caso.aviso});
+        banco.Execute(
+            "INSERT INTO SFGTBG06_INFORMACAO_RESCISAO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "NU_CATEGORIA, DT_ADMISSAO_VINCULO, VR_REMUNERACAO_ANTERIOR_RSCSO, VR_REMUNERACAO_RESCISAO, "
+            "VR_AVISO_PREVIO, VR_SALDO_RESCISORIO, IC_ORIGEM_SALDO_RESCISORIO, IC_TIPO_PNSO_ALMNA) "
+            "VALUES (1, 33444555000172, ?, 1, ?, 3000, 1500, 3000, 20000, 'E', 'N')",
+            {pis, admissao});
+        TVinculo vinculo(&banco);
+        ASSERT_TRUE(
+            vinculo.ConsultarVinculo({1, 33444555000172, pis, 1, TDataHora::DeData(QDate(1968, 1, 2))}));
+        TCalculo calculo(&banco);
+        EXPECT_EQ(calculo.Calcular(vinculo), caso.erro == 0);
+        EXPECT_EQ(calculo.CodigoErro(), caso.erro);
+        if (caso.erro == 0) {
+            for (int parte = 0; parte < 4; ++parte) {
+                const TParcelaCalculo& p = calculo.ParcelaCalculada(static_cast<TCalculo::Parcela>(parte));
+                EXPECT_TRUE(p.ok) << parte;
+                EXPECT_EQ(p.emDia, u'N') << parte;
+                EXPECT_GT(p.multa, 0) << parte;
+                EXPECT_GT(p.deposito, 0) << parte;
+            }
+        }
+        ++pis;
+    }
 }
