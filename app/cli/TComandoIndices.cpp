@@ -11,10 +11,10 @@
 #include <QJsonObject>
 
 namespace {
-const QString kAviso = QStringLiteral(
-    "ATENÇÃO: tabelas SINTÉTICAS de demonstração, geradas por um modelo (docs/indices-demonstracao.md); "
-    "NÃO são os índices oficiais. Valores calculados com elas não são valores devidos. "
-    "Importe a tabela oficial antes de recolher.");
+const QString kAviso =
+    QStringLiteral("ATENÇÃO: tabelas SINTÉTICAS de demonstração, geradas por um modelo simples; "
+                   "NÃO são os índices oficiais. Valores calculados com elas não são valores devidos. "
+                   "Importe a tabela oficial antes de recolher.");
 
 QString Texto(const QDate& data) {
     return data.toString(QStringLiteral("dd/MM/yyyy"));
