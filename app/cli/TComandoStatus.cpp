@@ -25,11 +25,17 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
     TAmbiente& ambiente = sessao.Ambiente();
 
     int empresas = 0;
+    bool primeiraExecucao = false;
     QString versao;
     try {
-        empresas = banco.Query(QStringLiteral("SELECT COUNT(*) AS QUANTIDADE FROM SFGTBG02_EMPRESA"))
+        // Companies are the rows in state "E" or "A"; the first-run window opens only when the
+        // table holds no row at all (not even the responsible party's).
+        empresas = banco
+                       .Query(QStringLiteral("SELECT COUNT(*) AS QUANTIDADE FROM SFGTBG02_EMPRESA "
+                                             "WHERE IC_ESTADO_EMPRESA IN ('E', 'A')"))
                        ->Campo(QStringLiteral("QUANTIDADE"))
                        .AsInteger();
+        primeiraExecucao = !sessao.Inicializacao().PossuiEmpresa();
         versao = TConsultasSistema(banco).TextoVersao(true).trimmed();
     } catch (const std::exception& falha) {
         TUtilitarios::Instancia().TratarExcecao(falha);
@@ -48,7 +54,7 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
         objeto[QStringLiteral("dataPagamento")] = TConversao::TextoData(ambiente.DataPagamento());
         objeto[QStringLiteral("dataEditalProrata")] = TConversao::TextoData(ambiente.DataEditalProrata());
         objeto[QStringLiteral("empresas")] = empresas;
-        objeto[QStringLiteral("primeiraExecucao")] = empresas == 0;
+        objeto[QStringLiteral("primeiraExecucao")] = primeiraExecucao;
         contexto.saida << QJsonDocument(objeto).toJson(QJsonDocument::Indented);
     } else {
         contexto.saida << "Instalação:             " << contexto.instalacao.Pasta() << '\n'
@@ -61,7 +67,7 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
                        << "Edital pro-rata:        " << TextoDataOuNenhuma(ambiente.DataEditalProrata())
                        << '\n'
                        << "Empresas cadastradas:   " << empresas << '\n';
-        if (empresas == 0)
+        if (primeiraExecucao)
             contexto.saida
                 << "Nenhuma empresa cadastrada: a primeira execução abriria a janela de entrada.\n";
     }

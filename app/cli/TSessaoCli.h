@@ -20,6 +20,7 @@ public:
     bool Pronta() const { return m_Pronta; }
     TIbxUtils& Banco() { return m_Banco; }
     TAmbiente& Ambiente() { return m_Ambiente; }
+    TInicializacao& Inicializacao() { return m_Inicio; }
 
 private:
     TIbxUtils& m_Banco;
