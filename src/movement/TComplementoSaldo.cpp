@@ -74,11 +74,7 @@ void TComplementoSaldo::LiberarAgregados() {
 void TComplementoSaldo::CarregarRegistro() {
     TNegocio::CarregarRegistro();
     Limpar();
-    m_Chave.tipoInscricao = Campo("NU_TIPO_INSO_EMPRA").AsInteger();
-    m_Chave.inscricao = Campo("NU_INSCRICAO").AsInt64();
-    m_Chave.pis = Campo("NU_PIS").AsInt64();
-    m_Chave.categoria = Campo("NU_CATEGORIA").AsInteger();
-    m_Chave.admissao = Campo("DT_ADMISSAO_VINCULO").AsDateTime();
+    m_Chave = TChaveVinculo::DaLinha(Resultado());
     m_TipoComplemento = Campo("NU_COMPLEMENTO").AsInteger();
     m_AnoCompetencia = Campo("AA_COMPETENCIA").AsInteger();
     m_MesCompetencia = Campo("MM_COMPETENCIA").AsInteger();

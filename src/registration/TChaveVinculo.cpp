@@ -13,3 +13,13 @@ TParametros TChaveVinculo::Parametros() const {
 bool TChaveVinculo::Completa() const {
     return tipoInscricao > 0 && inscricao > 0 && pis > 0 && categoria > 0 && admissao > 0;
 }
+
+TChaveVinculo TChaveVinculo::DaLinha(const TResultado& linha) {
+    TChaveVinculo chave;
+    chave.tipoInscricao = linha.Campo(QStringLiteral("NU_TIPO_INSO_EMPRA")).AsInteger();
+    chave.inscricao = linha.Campo(QStringLiteral("NU_INSCRICAO")).AsInt64();
+    chave.pis = linha.Campo(QStringLiteral("NU_PIS")).AsInt64();
+    chave.categoria = linha.Campo(QStringLiteral("NU_CATEGORIA")).AsInteger();
+    chave.admissao = linha.Campo(QStringLiteral("DT_ADMISSAO_VINCULO")).AsDateTime();
+    return chave;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TDataHora.h"
+#include "TResultado.h"
 #include "TValor.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct TChaveVinculo {
     // the given alias ("V." or empty); bind Parametros() in the same order.
     static QString Condicao(const QString& prefixo = QString());
     TParametros Parametros() const;
+    // The key read from the bond columns of a result's current row.
+    static TChaveVinculo DaLinha(const TResultado& linha);
     // Every part is given (above 0; a real date).
     bool Completa() const;
 };

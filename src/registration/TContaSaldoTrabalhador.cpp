@@ -96,11 +96,7 @@ void TContaSaldoTrabalhador::LiberarAgregados() {
 void TContaSaldoTrabalhador::CarregarRegistro() {
     TNegocio::CarregarRegistro();
     Limpar();
-    m_Chave.tipoInscricao = Campo("NU_TIPO_INSO_EMPRA").AsInteger();
-    m_Chave.inscricao = Campo("NU_INSCRICAO").AsInt64();
-    m_Chave.pis = Campo("NU_PIS").AsInt64();
-    m_Chave.categoria = Campo("NU_CATEGORIA").AsInteger();
-    m_Chave.admissao = Campo("DT_ADMISSAO_VINCULO").AsDateTime();
+    m_Chave = TChaveVinculo::DaLinha(Resultado());
     m_NumeroEmpregadoBanco = Campo("NU_EMPREGADO_TAVRA").AsInt64();
     m_SituacaoConta = Campo("NU_SITUACAO_CONTA_EMPREGADO").AsInteger();
     m_SituacaoPIS = Campo("NU_SITUACAO_PIS").AsInteger();

@@ -73,11 +73,7 @@ void TRescisao::LiberarAgregados() {
 void TRescisao::CarregarRegistro() {
     TNegocio::CarregarRegistro();
     Limpar();
-    m_Chave.tipoInscricao = Campo("NU_TIPO_INSO_EMPRA").AsInteger();
-    m_Chave.inscricao = Campo("NU_INSCRICAO").AsInt64();
-    m_Chave.pis = Campo("NU_PIS").AsInt64();
-    m_Chave.categoria = Campo("NU_CATEGORIA").AsInteger();
-    m_Chave.admissao = Campo("DT_ADMISSAO_VINCULO").AsDateTime();
+    m_Chave = TChaveVinculo::DaLinha(Resultado());
     m_DataDissidio = Campo("DT_DISSIDIO").AsDateTime();
     m_ValorDissidio = Campo("VR_DISSIDIO").AsFloat();
     m_RemuneracaoAnterior = Campo("VR_REMUNERACAO_ANTERIOR_RSCSO").AsFloat();
