@@ -1,9 +1,13 @@
 // zorv-cli: the program's command line, over the same core as the desktop.
 
+#include "TComandoAbertura.h"
 #include "TComandoCli.h"
 #include "TComandoEmpresa.h"
 #include "TComandoEmpresas.h"
+#include "TComandoFechamento.h"
+#include "TComandoIndices.h"
 #include "TComandoInit.h"
+#include "TComandoParticipacao.h"
 #include "TComandoResponsavel.h"
 #include "TComandoStatus.h"
 #include "TComandoTrabalhadores.h"
@@ -26,6 +30,10 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoEmpresa>());
     comandos.push_back(std::make_unique<TComandoTrabalhadores>());
     comandos.push_back(std::make_unique<TComandoVinculo>());
+    comandos.push_back(std::make_unique<TComandoIndices>());
+    comandos.push_back(std::make_unique<TComandoAbertura>());
+    comandos.push_back(std::make_unique<TComandoParticipacao>());
+    comandos.push_back(std::make_unique<TComandoFechamento>());
     return comandos;
 }
 
@@ -52,6 +60,12 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("pasta")});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Responde \"Sim\" às perguntas.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
+    // Options of the collection commands, handed to them among their arguments.
+    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data")};
+    parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
+                      QStringLiteral("AAAA-MM")});
+    parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
+                      QStringLiteral("DD/MM/AAAA")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.process(aplicacao);
@@ -80,6 +94,9 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
+    for (const QString& opcao : opcoesComando)
+        if (parser.isSet(opcao))
+            contexto.argumentos << QStringLiteral("--") + opcao << parser.value(opcao);
     int codigo = 0;
     try {
         codigo = escolhido->Executar(contexto);

@@ -1,0 +1,129 @@
+#include "TFechamentoMovimento.h"
+
+#include "EBancoDados.h"
+#include "TAmbiente.h"
+#include "TArvore.h"
+#include "TDBUtils.h"
+#include "TEscopoTransacao.h"
+#include "TGeradorArquivo.h"
+#include "TInconsistencia.h"
+#include "TResponsavel.h"
+#include "TUtilitarios.h"
+#include "TValidacaoMovimento.h"
+#include "TVerificadorCertificado.h"
+#include "TVinculo.h"
+
+#include <vector>
+
+namespace {
+constexpr int kErro = static_cast<int>(TTipoMensagem::Erro);
+constexpr int kInformacao = static_cast<int>(TTipoMensagem::Informacao);
+constexpr int kConfirmacao = static_cast<int>(TTipoMensagem::Confirmacao);
+constexpr int kSimNao = TBotaoMensagem::Sim | TBotaoMensagem::Nao;
+
+TChaveVinculo ChaveDe(const TRecArvore& registro) {
+    return {registro.tipoInscricao, registro.inscricao, registro.pis, registro.categoria, registro.admissao};
+}
+
+// The bond records in state 1, in tree order.
+std::vector<TRecArvore> Participantes(const TArvore& arvore) {
+    std::vector<TRecArvore> participantes;
+    for (const TRecArvore& registro : arvore.Registros())
+        if (registro.nivel == 2 && registro.estado == 1)
+            participantes.push_back(registro);
+    return participantes;
+}
+} // namespace
+
+TFechamentoMovimento::TFechamentoMovimento(TDBUtils& banco, TArvore& arvore, TAmbiente& ambiente,
+                                           TUtilitarios& utilitarios, TVerificadorCertificado& certificado,
+                                           TGeradorArquivo& gerador)
+    : m_Banco(banco), m_Arvore(arvore), m_Ambiente(ambiente), m_Utilitarios(utilitarios),
+      m_Certificado(certificado), m_Gerador(gerador) {}
+
+void TFechamentoMovimento::Mensagem(const QString& codigo, int tipo) {
+    m_Utilitarios.ExibirMensagem(codigo, tipo, 0, QString(), 0, TBotaoMensagem::OK);
+}
+
+TResultadoFechamento TFechamentoMovimento::Fechar() {
+    m_NosInconsistentes.clear();
+    m_MostrarRelatorio = false;
+
+    TResponsavel responsavel(&m_Banco, &m_Arvore);
+    if (!responsavel.ConsultarResponsavel()) {
+        Mensagem(QStringLiteral("FE0144"), kErro);
+        return TResultadoFechamento::Recusado;
+    }
+    const QString certificado = m_Certificado.Verificar(responsavel);
+    if (!certificado.isEmpty()) {
+        Mensagem(QStringLiteral("FE") + certificado, kErro);
+        return TResultadoFechamento::Recusado;
+    }
+    const std::vector<TRecArvore> participantes = Participantes(m_Arvore);
+    if (participantes.empty()) {
+        Mensagem(QStringLiteral("FE0108"), kInformacao);
+        return TResultadoFechamento::Recusado;
+    }
+
+    TInconsistencia::ExcluirInconsistencias(3, &m_Banco);
+    TValidacaoMovimento validacao(m_Banco, m_Arvore, m_Ambiente, m_Utilitarios);
+    for (const TRecArvore& registro : participantes) {
+        TVinculo vinculo(&m_Banco);
+        const bool carregado = vinculo.ConsultarVinculo(ChaveDe(registro));
+        if (!carregado ||
+            !validacao.ValidarMovimentoVinculo(2, vinculo, QStringLiteral("FECHAMENTO"), &responsavel))
+            m_NosInconsistentes << registro.no;
+    }
+    if (!m_NosInconsistentes.isEmpty()) {
+        Mensagem(QStringLiteral("FE0368"), kErro);
+        return TResultadoFechamento::Recusado;
+    }
+    if (m_Utilitarios.ExibirMensagem(QStringLiteral("990404"), kConfirmacao, 0, QString(), 0, kSimNao) !=
+        TBotaoMensagem::ResultadoSim)
+        return TResultadoFechamento::NaoConfirmado;
+
+    const TResultadoGeracao geracao = m_Gerador.Gerar(responsavel);
+    if (geracao == TResultadoGeracao::Cancelada)
+        return TResultadoFechamento::GeracaoCancelada;
+    if (geracao == TResultadoGeracao::Sucesso) {
+        if (ConcluirEnvio()) {
+            Mensagem(QStringLiteral("990245"), kInformacao);
+            return TResultadoFechamento::Concluido;
+        }
+        Mensagem(QStringLiteral("FE0144"), kErro);
+        return TResultadoFechamento::FalhaGeracao;
+    }
+    TInconsistencia inconsistencias(&m_Banco);
+    if (inconsistencias.ListarFechamento()) {
+        if (m_Utilitarios.ExibirMensagem(QStringLiteral("FE0367"), kConfirmacao, 0, QString(), 0, kSimNao) ==
+            TBotaoMensagem::ResultadoSim)
+            m_MostrarRelatorio = true;
+        else
+            Mensagem(QStringLiteral("990476"), kInformacao);
+    }
+    return TResultadoFechamento::FalhaGeracao;
+}
+
+// The participating bonds become sent and the opening is erased, all or nothing. After a
+// failure the tree is read again so that it shows the states the database kept.
+bool TFechamentoMovimento::ConcluirEnvio() {
+    const std::vector<TRecArvore> participantes = Participantes(m_Arvore);
+    try {
+        TEscopoTransacao escopo(m_Banco);
+        for (const TRecArvore& registro : participantes)
+            m_Arvore.DefinirEstado(registro.tipoInscricao, registro.inscricao, 2, registro.admissao,
+                                   registro.categoria, registro.pis);
+        m_Banco.Execute(QStringLiteral("DELETE FROM SFGTBG01_ABERTURA_RECOLHIMENTO"));
+        escopo.Confirmar();
+    } catch (const EBancoDados&) {
+        m_Arvore.Construir();
+        return false;
+    }
+    try {
+        m_Ambiente.RecarregarDatas(m_Banco);
+    } catch (const EBancoDados&) {
+    }
+    if (!participantes.empty())
+        m_Arvore.LocalizarEmpresa(participantes.back().tipoInscricao, participantes.back().inscricao);
+    return true;
+}
