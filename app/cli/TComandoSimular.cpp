@@ -4,6 +4,7 @@
 #include "TArvore.h"
 #include "TConversao.h"
 #include "TDetalhesRecolhimento.h"
+#include "TEscopoTransacao.h"
 #include "TFormatacao.h"
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
@@ -199,9 +200,14 @@ int TComandoSimular::Executar(TContextoCli& contexto) {
     for (const TLinhaEmpresaSimulacao& linha : simulacao.Empresas())
         empresas.append(Empresa(linha));
     QJsonArray vinculos;
-    TDetalhesRecolhimento detalhes(inicio.Banco(), inicio.Ambiente(), utilitarios);
-    for (const TLinhaTrabalhadorSimulacao& linha : simulacao.Trabalhadores())
-        vinculos.append(Vinculo(linha, inicio.Banco(), detalhes));
+    {
+        // The details read each bond again: one transaction for all of them.
+        TEscopoTransacao transacao(inicio.Banco());
+        TDetalhesRecolhimento detalhes(inicio.Banco(), inicio.Ambiente(), utilitarios);
+        for (const TLinhaTrabalhadorSimulacao& linha : simulacao.Trabalhadores())
+            vinculos.append(Vinculo(linha, inicio.Banco(), detalhes));
+        transacao.Confirmar();
+    }
     QJsonObject saida{{"resultado", Resultado(resultado)},
                       {"empresas", empresas},
                       {"vinculos", vinculos},

@@ -7,6 +7,7 @@
 #include "TDBUtils.h"
 #include "TDecimal.h"
 #include "TEmpresa.h"
+#include "TEscopoTransacao.h"
 #include "TInconsistencia.h"
 #include "TRescisao.h"
 #include "TResponsavel.h"
@@ -41,19 +42,43 @@ TResultadoSimulacao TSimulacao::SimularMovimento(TEscopoSimulacao escopo, int ti
     m_Trabalhadores.clear();
     m_NosInconsistentes.clear();
     m_EmpresaAtual = TLinhaEmpresaSimulacao{};
+    m_MensagemFinal.clear();
+
+    // The run's reads and its inconsistency rows share one transaction: a statement outside a
+    // transaction starts and commits its own, and those commits, not the reads, would be most of
+    // the time of a large collection. The rows are committed before the run's last message.
+    TResultadoSimulacao resultado = TResultadoSimulacao::Vazia;
+    {
+        TEscopoTransacao transacao(m_Banco);
+        resultado = Executar(escopo, tipo, admissao, categoria, pis, inscricao);
+        transacao.Confirmar();
+    }
+    if (!m_MensagemFinal.isEmpty())
+        Mensagem(m_MensagemFinal, m_TipoMensagemFinal);
+    return resultado;
+}
+
+TResultadoSimulacao TSimulacao::Terminar(TResultadoSimulacao resultado, const QString& codigo, int tipo) {
+    m_MensagemFinal = codigo;
+    m_TipoMensagemFinal = tipo;
+    return resultado;
+}
+
+TResultadoSimulacao TSimulacao::Executar(TEscopoSimulacao escopo, int tipo, TDateTime admissao, int categoria,
+                                         qint64 pis, qint64 inscricao) {
 
     TResponsavel responsavel(&m_Banco, &m_Arvore);
     responsavel.ConsultarResponsavel();
     TInconsistencia::ExcluirInconsistencias(3, &m_Banco);
 
     if (!Participa(escopo, tipo, inscricao, pis, categoria, admissao)) {
-        Mensagem(QStringLiteral("0108"), kInformacao);
-        return TResultadoSimulacao::SemParticipantes;
+        return Terminar(TResultadoSimulacao::SemParticipantes, QStringLiteral("0108"), kInformacao);
     }
     TVinculo vinculos(&m_Banco);
     if (!Carregar(vinculos, escopo, tipo, inscricao, pis, categoria, admissao)) {
-        Mensagem(vinculos.CodigoErro().isEmpty() ? QStringLiteral("0144") : vinculos.CodigoErro(), kErro);
-        return TResultadoSimulacao::Vazia;
+        return Terminar(TResultadoSimulacao::Vazia,
+                        vinculos.CodigoErro().isEmpty() ? QStringLiteral("0144") : vinculos.CodigoErro(),
+                        kErro);
     }
 
     // One calculation object and one minimum table for the whole run: the working-day calendar,
@@ -88,8 +113,7 @@ TResultadoSimulacao TSimulacao::SimularMovimento(TEscopoSimulacao escopo, int ti
         const bool calculado = calculo.Calcular(vinculos);
         const double total = calculo.Total();
         if (total < 0) {
-            Mensagem(QStringLiteral("0372"), kInformacao);
-            return TResultadoSimulacao::TotalNegativo;
+            return Terminar(TResultadoSimulacao::TotalNegativo, QStringLiteral("0372"), kInformacao);
         }
         if (!calculado) {
             RegistrarInconsistencia(kCalculoFalhou, vinculos, nome, responsavel);
@@ -125,12 +149,10 @@ TResultadoSimulacao TSimulacao::SimularMovimento(TEscopoSimulacao escopo, int ti
     if (quantidade > 0)
         m_Empresas.push_back(m_EmpresaAtual);
     if (inconsistente) {
-        Mensagem(QStringLiteral("0368"), kErro);
-        return TResultadoSimulacao::Inconsistente;
+        return Terminar(TResultadoSimulacao::Inconsistente, QStringLiteral("0368"), kErro);
     }
     if (quantidade == 0) {
-        Mensagem(QStringLiteral("0238"), kInformacao);
-        return TResultadoSimulacao::Vazia;
+        return Terminar(TResultadoSimulacao::Vazia, QStringLiteral("0238"), kInformacao);
     }
     return TResultadoSimulacao::Listada;
 }

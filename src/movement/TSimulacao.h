@@ -68,7 +68,8 @@ struct TLinhaTrabalhadorSimulacao {
 // first) and the failing bonds' tree nodes are listed. Answers one row per company and one per
 // listed bond, in the order of the participating-bond list; companies are told apart by
 // inscription number. Messages carry the prefix "FE" and go through the utility object. The run
-// opens no transaction and changes no bond.
+// changes no bond; its reads and inconsistency rows share one transaction (a database failure
+// rolls the run's deletions and rows back).
 class TSimulacao {
 public:
     TSimulacao(TDBUtils& banco, TArvore& arvore, TAmbiente& ambiente, TUtilitarios& utilitarios);
@@ -96,6 +97,10 @@ public:
     const QList<int>& NosInconsistentes() const { return m_NosInconsistentes; }
 
 private:
+    TResultadoSimulacao Executar(TEscopoSimulacao escopo, int tipo, TDateTime admissao, int categoria,
+                                 qint64 pis, qint64 inscricao);
+    // Keeps the message that ends the run (shown after the run's transaction is committed).
+    TResultadoSimulacao Terminar(TResultadoSimulacao resultado, const QString& codigo, int tipo);
     bool Participa(TEscopoSimulacao escopo, int tipo, qint64 inscricao, qint64 pis, int categoria,
                    TDateTime admissao);
     bool Carregar(TVinculo& vinculos, TEscopoSimulacao escopo, int tipo, qint64 inscricao, qint64 pis,
@@ -116,4 +121,6 @@ private:
     std::vector<TLinhaTrabalhadorSimulacao> m_Trabalhadores;
     TLinhaEmpresaSimulacao m_EmpresaAtual;
     QList<int> m_NosInconsistentes;
+    QString m_MensagemFinal;
+    int m_TipoMensagemFinal = 0;
 };
