@@ -6,6 +6,7 @@
 #include "TSaldoRescisorioMinimo.h"
 #include "TVinculo.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
