@@ -9,6 +9,7 @@
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
 #include "TComandoResponsavel.h"
+#include "TComandoSimular.h"
 #include "TComandoStatus.h"
 #include "TComandoTrabalhadores.h"
 #include "TComandoVinculo.h"
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoAbertura>());
     comandos.push_back(std::make_unique<TComandoParticipacao>());
     comandos.push_back(std::make_unique<TComandoFechamento>());
+    comandos.push_back(std::make_unique<TComandoSimular>());
     return comandos;
 }
 

@@ -1,0 +1,186 @@
+// The simulation of an open collection of 10 000 participating bonds (100 companies of 100
+// bonds, terminations spread over February and March so that parts are both on time and late
+// through the demonstration indices): eligibility check, calculation and minimum balance of
+// every bond, the company and worker rows. One run is one SimularMovimento over a tree built
+// beforehand. The statements of a run go through a counting access object, so the run reports
+// how many queries it made and how many of them read the working-day calendar (SFGTBT15_DIA_UTIL),
+// which must be one. Run: build/bench/SimulacaoBenchmark --benchmark_repetitions=3
+
+#include "TAmbiente.h"
+#include "TApresentadorMensagem.h"
+#include "TArvore.h"
+#include "TCriadorBanco.h"
+#include "TEscopoTransacao.h"
+#include "TIbxUtils.h"
+#include "TIndicesDemonstracao.h"
+#include "TSimulacao.h"
+#include "TUtilitarios.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresas = 100;
+constexpr int kVinculosPorEmpresa = 100;
+constexpr qint64 kResponsavel = 11222333000181LL;
+const QDate kPagamento(2026, 3, 12);
+
+// An access object that hands every statement to another one and counts the queries.
+class TBancoContador : public TDBUtils {
+public:
+    explicit TBancoContador(TDBUtils& banco) : m_Banco(banco) { DefinirConectado(true); }
+
+    bool InTransaction() const override { return m_Banco.InTransaction(); }
+    void ConfigurarConexao() override {}
+    void Desconectar() override {}
+    void Commit() override { m_Banco.Commit(); }
+    void Rollback() override { m_Banco.Rollback(); }
+    void StartTransaction() override { m_Banco.StartTransaction(); }
+    std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
+                                      TComando* comando = nullptr) override {
+        ++consultas;
+        if (sql.contains(QLatin1String("SFGTBT15_DIA_UTIL"), Qt::CaseInsensitive))
+            ++consultasCalendario;
+        return m_Banco.Query(sql, parametros, comando);
+    }
+    void Execute(const QString& sql, const TParametros& parametros = {},
+                 TComando* comando = nullptr) override {
+        ++comandos;
+        m_Banco.Execute(sql, parametros, comando);
+    }
+    std::unique_ptr<TComando> CriarComando() override { return m_Banco.CriarComando(); }
+
+    int consultas = 0;
+    int consultasCalendario = 0;
+    int comandos = 0;
+
+protected:
+    void AbrirConexao() override {}
+
+private:
+    TDBUtils& m_Banco;
+};
+
+// Counts the dialogs of a run (none is expected) and answers their default button.
+class TApresentadorContador : public TApresentadorMensagem {
+public:
+    int Exibir(const TDialogoMensagem& dialogo) override {
+        ++dialogos;
+        std::fprintf(stderr, "%s\n", qPrintable(dialogo.texto));
+        return dialogo.ResultadoPadrao();
+    }
+    void ExibirCaixaSistema(const QString& texto, const QString&, TIconeCaixa) override {
+        ++dialogos;
+        std::fprintf(stderr, "%s\n", qPrintable(texto));
+    }
+    int dialogos = 0;
+};
+
+struct TColecao {
+    QTemporaryDir pasta;
+    TIbxUtils banco;
+
+    TColecao() {
+        banco.DefinirCaminhoBanco(pasta.filePath(QStringLiteral("SIMULACAO.FDB")));
+        banco.DefinirUsuario(QStringLiteral("VASK_USER2004"));
+        TCriadorBanco(banco).Criar();
+        if (!TIndicesDemonstracao(banco).Preencher(QDate(2026, 3, 1)))
+            throw std::runtime_error("demonstration indices");
+        Registrar();
+        TAmbiente::Instancia().RecarregarDatas(banco);
+    }
+
+    // One prepared INSERT per table, every row in one transaction.
+    void Registrar() {
+        TEscopoTransacao transacao(banco);
+        const QString empresa = QStringLiteral(
+            "INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, NU_INSS, "
+            "IC_ESTADO_EMPRESA) VALUES (1, ?, ?, 507, ?)");
+        const QString empregado =
+            QStringLiteral("INSERT INTO SFGTBG03_EMPREGADO (NU_PIS, NO_EMPREGADO) VALUES (?, ?)");
+        const QString vinculo = QStringLiteral(
+            "INSERT INTO SFGTBG04_VINCULO_EMPREGATICIO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "NU_CATEGORIA, "
+            "DT_ADMISSAO_VINCULO, DT_OPCAO, DT_MOVIMENTACAO_VINCULO, CO_MOVIMENTACAO, IC_AVISO_PREVIO, "
+            "IC_ESTADO_MOVIMENTO, IC_VALIDACAO_VINCULO) VALUES (1, ?, ?, 1, ?, ?, ?, 'I1', ?, 1, 'N')");
+        const QString rescisao = QStringLiteral(
+            "INSERT INTO SFGTBG06_INFORMACAO_RESCISAO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "NU_CATEGORIA, "
+            "DT_ADMISSAO_VINCULO, VR_REMUNERACAO_ANTERIOR_RSCSO, VR_REMUNERACAO_RESCISAO, VR_AVISO_PREVIO, "
+            "VR_SALDO_RESCISORIO, IC_ORIGEM_SALDO_RESCISORIO, IC_TIPO_PNSO_ALMNA) VALUES (1, ?, ?, 1, ?, ?, "
+            "?, ?, ?, ?, "
+            "'N')");
+        const QString abertura = QStringLiteral(
+            "INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, DT_PAGAMENTO) "
+            "VALUES (1, ?, ?)");
+        banco.Execute(empresa, {kResponsavel, QStringLiteral("RESPONSAVEL LTDA"), QStringLiteral("R")});
+        banco.Execute(abertura, {kResponsavel, TValor::Data(kPagamento)});
+        int i = 0;
+        for (int e = 0; e < kEmpresas; ++e) {
+            const qint64 inscricao = 20000000000100LL + e * 1000LL;
+            banco.Execute(empresa, {inscricao, QStringLiteral("EMPRESA %1").arg(e), QStringLiteral("E")});
+            for (int v = 0; v < kVinculosPorEmpresa; ++v, ++i) {
+                const qint64 pis = 10000000000LL + i;
+                const TValor admissao = TValor::Data(QDate(2001, 3, 1).addDays(i % 1000));
+                // From 02/02 to 11/03/2026: every notice type, some with an indemnified notice.
+                const QDate demissao = QDate(2026, 2, 2).addDays(i % 38);
+                const int aviso = 1 + i % 3;
+                const double saldo = i % 2 == 0 ? 2000.0 + i : 0.0;
+                banco.Execute(empregado, {pis, QStringLiteral("TRABALHADOR %1").arg(i)});
+                banco.Execute(vinculo, {inscricao, pis, admissao, admissao, TValor::Data(demissao), aviso});
+                banco.Execute(rescisao, {inscricao, pis, admissao, 1000.0 + i % 97, 500.0 + i % 13,
+                                         aviso == 2 ? 1500.0 : 0.0, saldo,
+                                         saldo > 0 ? QStringLiteral("E") : QStringLiteral("N")});
+            }
+        }
+        transacao.Confirmar();
+    }
+};
+
+TColecao& Colecao() {
+    static TColecao colecao;
+    return colecao;
+}
+
+void SimularColecao(benchmark::State& estado) {
+    TColecao& colecao = Colecao();
+    TBancoContador contador(colecao.banco);
+    TArvore arvore(&contador);
+    if (!arvore.Construir()) {
+        estado.SkipWithError(qPrintable(arvore.Falha()));
+        return;
+    }
+    TApresentadorContador apresentador;
+    TUtilitarios utilitarios;
+    utilitarios.DefinirBanco(&contador);
+    utilitarios.DefinirApresentador(&apresentador);
+
+    TResultadoSimulacao resultado = TResultadoSimulacao::Vazia;
+    size_t trabalhadores = 0;
+    size_t empresas = 0;
+    for (auto _ : estado) {
+        contador.consultas = contador.consultasCalendario = contador.comandos = 0;
+        TSimulacao simulacao(contador, arvore, TAmbiente::Instancia(), utilitarios);
+        resultado = simulacao.SimularMovimento(TEscopoSimulacao::Todos);
+        trabalhadores = simulacao.Trabalhadores().size();
+        empresas = simulacao.Empresas().size();
+        benchmark::DoNotOptimize(resultado);
+    }
+    if (resultado != TResultadoSimulacao::Listada)
+        estado.SkipWithError("the simulation did not list the collection");
+    estado.counters["linhas_trabalhador"] = static_cast<double>(trabalhadores);
+    estado.counters["linhas_empresa"] = static_cast<double>(empresas);
+    estado.counters["consultas_por_execucao"] = contador.consultas;
+    estado.counters["leituras_calendario_por_execucao"] = contador.consultasCalendario;
+    estado.counters["comandos_por_execucao"] = contador.comandos;
+    estado.counters["mensagens"] = apresentador.dialogos;
+}
+
+} // namespace
+
+BENCHMARK(SimularColecao)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
