@@ -117,12 +117,14 @@ bool TGravacaoFolha::GravarComplemento(const QString& linha) {
     chave.categoria = TLeituraFolha::Inteiro(linha, K::Categoria);
     chave.admissao = TLeituraFolha::Data(linha, K::DataAdmissao);
     const int tipo = TLeituraFolha::Inteiro(linha, TLayoutFolha::TipoRegistro) - 42;
+    if (!m_Complemento)
+        m_Complemento = std::make_unique<TComplementoSaldo>(&m_Banco);
+    TComplementoSaldo& complemento = *m_Complemento;
+    complemento.DefinirChave(chave);
     for (int par = 0; par < C::kPares; ++par) {
         const int competencia = TLeituraFolha::Inteiro(linha, C::Competencia(par));
         if (competencia <= 0)
             continue;
-        TComplementoSaldo complemento(&m_Banco);
-        complemento.DefinirChave(chave);
         complemento.DefinirTipoComplemento(tipo);
         complemento.DefinirAnoCompetencia(competencia / 100);
         complemento.DefinirMesCompetencia(competencia % 100);
@@ -136,6 +138,7 @@ bool TGravacaoFolha::GravarComplemento(const QString& linha) {
 }
 
 bool TGravacaoFolha::Finalizar() {
-    TComplementoSaldo complemento(&m_Banco);
-    return complemento.AtualizarTotais(-1, -1, -1, 0, NullDate) || Falha(complemento.CodigoErro());
+    if (!m_Complemento)
+        m_Complemento = std::make_unique<TComplementoSaldo>(&m_Banco);
+    return m_Complemento->AtualizarTotais(-1, -1, -1, 0, NullDate) || Falha(m_Complemento->CodigoErro());
 }

@@ -46,4 +46,6 @@ private:
     qint64 m_InscricaoResponsavel = 0;
     QString m_CodigoErro;
     QString m_Competencia;
+    // One complement object for the run: its rate table is read once.
+    std::unique_ptr<TComplementoSaldo> m_Complemento;
 };
