@@ -80,13 +80,20 @@ bool TArqFolha::Importar() {
             DescartarLinhasFinais();
             m_Indice.assign(static_cast<size_t>(Linhas().size()), {});
             m_Progresso->DefinirMaximo(static_cast<int>(5 * Linhas().size()));
-            m_Progresso->MarcarEtapa(1);
-            sucesso = PassoEstrutura() && PassoChaves();
-            m_Progresso->MarcarEtapa(5);
-            if (sucesso) {
-                m_Progresso->MarcarEtapa(2);
-                sucesso = PassoCampos();
-                m_Progresso->MarcarEtapa(6);
+            {
+                // The checks only read: one transaction for all their queries.
+                TEscopoTransacao leitura(Banco());
+                m_Progresso->MarcarEtapa(1);
+                sucesso = PassoEstrutura() && PassoChaves();
+                ConfirmarInconsistencias();
+                m_Progresso->MarcarEtapa(5);
+                if (sucesso) {
+                    m_Progresso->MarcarEtapa(2);
+                    sucesso = PassoCampos();
+                    ConfirmarInconsistencias();
+                    m_Progresso->MarcarEtapa(6);
+                }
+                leitura.Confirmar();
             }
             if (sucesso) {
                 m_Progresso->MarcarEtapa(3);
@@ -98,6 +105,7 @@ bool TArqFolha::Importar() {
     } catch (const EArquivoInterrompido&) {
         sucesso = false;
     }
+    ConfirmarInconsistencias();
     Fechar();
     LiberarAgregados();
     return sucesso && !m_Cancelado;

@@ -1,6 +1,7 @@
 #include "TArquivo.h"
 
 #include "EArquivoInterrompido.h"
+#include "TComando.h"
 #include "TInconsistencia.h"
 
 #include <QDir>
@@ -90,7 +91,15 @@ void TArquivo::RegistrarInconsistencia(const TDadosInconsistencia& dados, int me
     inconsistencia.DefinirInscricaoResponsavel(dados.inscricaoResponsavel);
     inconsistencia.DefinirTipoInscricaoResponsavel(dados.tipoInscricaoResponsavel);
     DefinirCodigoErro(QString::number(mensagem).rightJustified(4, QLatin1Char('0')));
-    const int resposta = inconsistencia.Incluir(ComandoInconsistencias());
+    TComando* comando = ComandoInconsistencias();
+    int resposta = 0;
+    try {
+        if (!comando->InTransaction())
+            comando->StartTransaction();
+        resposta = inconsistencia.Incluir(comando);
+    } catch (const std::exception&) {
+        resposta = 0;
+    }
     if (resposta == 1) {
         ++m_Quantidade;
         return;
@@ -98,6 +107,17 @@ void TArquivo::RegistrarInconsistencia(const TDadosInconsistencia& dados, int me
     m_MensagemResultado = resposta == 396 ? QStringLiteral("0396") : QStringLiteral("0144");
     DefinirCodigoErro(m_MensagemResultado);
     throw EArquivoInterrompido();
+}
+
+bool TArquivo::ConfirmarInconsistencias() {
+    TComando* comando = m_Comando != nullptr ? m_Comando : m_ComandoProprio.get();
+    try {
+        if (comando != nullptr && comando->InTransaction())
+            comando->Commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 TComando* TArquivo::ComandoInconsistencias() {

@@ -61,6 +61,9 @@ public:
     // Records one inconsistency at a line (0: the file as a whole) with the four-digit message
     // number; raises EArquivoInterrompido when the row cannot be written.
     virtual void RegistrarInconsistencia(const TDadosInconsistencia& dados, int mensagem, int linha);
+    // Commits the inconsistencies recorded since the last call (they are written in one
+    // transaction of their statement object, apart from the default one); false on a failure.
+    bool ConfirmarInconsistencias();
     // How many inconsistencies this object recorded.
     int QuantidadeInconsistencias() const { return m_Quantidade; }
 
