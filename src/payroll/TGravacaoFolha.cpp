@@ -73,6 +73,7 @@ bool TGravacaoFolha::GravarTrabalhador(const QString& linha) {
     vinculo.DefinirCarregarAgregados(false);
     TLeituraFolha::LerTrabalhador(linha, trabalhador);
     const TChaveVinculo chave = vinculo.Chave();
+    m_OpcaoAtual = vinculo.DataOpcao();
     const auto existente =
         m_Banco.Query(QStringLiteral("SELECT IC_ESTADO_MOVIMENTO FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE ") +
                           TChaveVinculo::Condicao(),
@@ -120,7 +121,10 @@ bool TGravacaoFolha::GravarComplemento(const QString& linha) {
     if (!m_Complemento)
         m_Complemento = std::make_unique<TComplementoSaldo>(&m_Banco);
     TComplementoSaldo& complemento = *m_Complemento;
+    // The bond was written by the "40" before: its option date comes from there, not read back.
+    complemento.DefinirCarregarAgregados(false);
     complemento.DefinirChave(chave);
+    complemento.Vinculo().DefinirDataOpcao(m_OpcaoAtual);
     for (int par = 0; par < C::kPares; ++par) {
         const int competencia = TLeituraFolha::Inteiro(linha, C::Competencia(par));
         if (competencia <= 0)

@@ -46,6 +46,8 @@ private:
     qint64 m_InscricaoResponsavel = 0;
     QString m_CodigoErro;
     QString m_Competencia;
+    // The option date of the last "40" written: the deposit of its complements needs it.
+    TDateTime m_OpcaoAtual = NullDate;
     // One complement object for the run: its rate table is read once.
     std::unique_ptr<TComplementoSaldo> m_Complemento;
 };
