@@ -130,13 +130,13 @@ void TArqFolha::Registrar(int indice, int mensagem, const QString& conteudo) {
         } else if (linha.registro != u"90") {
             dados.tipoInscricaoEmpresa = linha.tipoInscricao;
             dados.inscricaoEmpresa = linha.inscricao;
-            if (m_LinhaEmpresa >= 0)
-                dados.razaoSocial = m_Indice[static_cast<size_t>(m_LinhaEmpresa)].nome;
+            if (linha.linhaEmpresa >= 0)
+                dados.razaoSocial = m_Indice[static_cast<size_t>(linha.linhaEmpresa)].nome;
             dados.pis = linha.pis;
             dados.categoria = linha.categoria;
             dados.admissao = linha.admissao;
-            if (Trabalhista(linha.registro) && m_LinhaTrabalhador >= 0)
-                dados.nomeEmpregado = m_Indice[static_cast<size_t>(m_LinhaTrabalhador)].nome;
+            if (linha.linhaTrabalhador >= 0)
+                dados.nomeEmpregado = m_Indice[static_cast<size_t>(linha.linhaTrabalhador)].nome;
         }
     }
     m_ExecucaoValida = false;
@@ -181,6 +181,8 @@ bool TArqFolha::PassoEstrutura() {
         return false;
     }
     bool valido = true;
+    int empresaAtual = -1;
+    int trabalhadorAtual = -1;
     for (int i = 0; i < total; ++i) {
         if (!Continuar())
             return false;
@@ -204,6 +206,12 @@ bool TArqFolha::PassoEstrutura() {
             if (entrada.registro == u"40")
                 entrada.nome = TLeituraFolha::Texto(linha, L::Trabalhador::Nome);
         }
+        if (entrada.registro == u"10" || entrada.registro == u"40") {
+            empresaAtual = entrada.registro == u"10" ? i : empresaAtual;
+            trabalhadorAtual = entrada.registro == u"40" ? i : -1;
+        }
+        entrada.linhaEmpresa = entrada.registro == u"00" || entrada.registro == u"90" ? -1 : empresaAtual;
+        entrada.linhaTrabalhador = Trabalhista(entrada.registro) ? trabalhadorAtual : -1;
         m_Progresso->Avancar(false);
         // A line of another length would be read half or not at all: the file is refused.
         if (linha.size() != L::kTamanhoLinha) {
@@ -483,6 +491,8 @@ void TArqFolha::VerificarTrabalhador(int i) {
     TVinculo& v = t.Vinculo();
     v.DefinirCarregarAgregados(false);
     TLeituraFolha::LerTrabalhador(linha, t);
+    // The category rules read the company's FPAS: the company of the file, registered or not.
+    v.Empresa().DefinirFPAS(TLeituraFolha::Texto(Linhas().at(m_LinhaEmpresa), L::Empresa::FPAS));
     TRescisao& r = v.Rescisao();
     m_OpcaoAtual = v.DataOpcao();
     m_MovimentacaoAtual = v.DataMovimentacao();

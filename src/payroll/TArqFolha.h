@@ -48,6 +48,9 @@ public:
         QString pis;
         QString categoria;
         QString admissao; // "ddmmyyyy"
+        // The lines of the "10" and of the "40" the line belongs to (-1: none).
+        int linhaEmpresa = -1;
+        int linhaTrabalhador = -1;
     };
 
 protected:

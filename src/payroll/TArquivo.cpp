@@ -33,11 +33,10 @@ bool TArquivo::AbrirLeitura() {
     const QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
         return false;
-    m_Binario = bytes.contains('\0');
     QStringDecoder decodificador("windows-1252");
     const QString texto = decodificador.decode(bytes);
-    if (decodificador.hasError())
-        return false;
+    // Bytes that are not text (a NUL, or undefined in the code page): not an exchange file.
+    m_Binario = bytes.contains('\0') || decodificador.hasError();
     m_Linhas = texto.split(QLatin1Char('\n'));
     // The text after the last line end is a line only when it is not empty.
     if (!m_Linhas.isEmpty() && m_Linhas.last().isEmpty())

@@ -43,7 +43,8 @@ public:
     bool AbrirLeitura();
     void Fechar();
     bool Aberto() const { return m_Aberto; }
-    // Whether the bytes read hold a NUL byte (a binary file, not a text exchange file).
+    // Whether the bytes read hold a NUL byte or bytes the code page does not define (a binary
+    // file, not a text exchange file).
     bool Binario() const { return m_Binario; }
 
     const QStringList& Linhas() const { return m_Linhas; }

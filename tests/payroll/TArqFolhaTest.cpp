@@ -239,6 +239,12 @@ TEST_F(TArqFolhaTest, CadaFalhaRegistraSuaInconsistenciaENaoGravaNada) {
              r.insert(r.begin() + 4, G::Complemento(QStringLiteral("43"), kPIS1, {{202601, 50000}}));
          },
          {292, "43", 5, "202601"}},
+        {"complemento de vinculo com dissidio",
+         [](Registros& r) {
+             r[2].Definir(L::Trabalhador::DataDissidio, QStringLiteral("01022026"));
+             r[2].Definir(L::Trabalhador::ValorDissidio, 10000);
+         },
+         {277, "43", 4, "43"}},
         {"trailer",
          [](Registros& r) { r.back().Definir(L::Trailer::Noves, QString(50, '9') + "8"); },
          {10, "90", 7, QString(50, '9') + "8"}},
@@ -265,6 +271,14 @@ TEST_F(TArqFolhaTest, FalhaDeCampoNaoAlteraOCadastroJaGravado) {
     registros[4].Definir(L::Trabalhador::Sexo, 3);
     EXPECT_FALSE(Importar(G::Linhas(registros)));
     EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{{122, "40", 5, "Sexo: 3"}}));
+    // The row names the record's company and worker.
+    auto contexto =
+        Banco().Query("SELECT NO_RAZAO_SOCIAL, NO_EMPREGADO, CO_PIS_INCONSISTENCIA, "
+                      "NU_INSCRICAO_EMPRESA FROM SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 1");
+    EXPECT_EQ(contexto->Valor(0).AsString().trimmed(), "EMPRESA A LTDA");
+    EXPECT_EQ(contexto->Valor(1).AsString().trimmed(), "JOSE PEREIRA");
+    EXPECT_EQ(contexto->Valor(2).AsInt64(), kPIS2.toLongLong());
+    EXPECT_EQ(contexto->Valor(3).AsInt64(), G::kEmpresa);
     EXPECT_EQ(Cadastro(), antes);
 }
 
