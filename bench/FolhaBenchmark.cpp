@@ -37,10 +37,11 @@ double PicoMemoriaMiB() {
     return 0;
 }
 
-// A CNPJ of root 12345678 and the given branch, with its check digits.
-qint64 CNPJ(int filial) {
-    const QString base =
-        QStringLiteral("12345678") + QString::number(filial).rightJustified(4, QLatin1Char('0'));
+// The n-th CNPJ (from 0) of an ascending series: roots from 12345678, branches 0001 to 9000 of
+// each root, with the check digits.
+qint64 CNPJ(int n) {
+    const QString base = QString::number(12345678 + n / 9000) +
+                         QString::number(1 + n % 9000).rightJustified(4, QLatin1Char('0'));
     auto digito = [](const QString& numeros) {
         static const int pesos[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
         const int inicio = 13 - static_cast<int>(numeros.size());
@@ -72,7 +73,7 @@ int GerarArquivo(const QString& caminho, int vinculos) {
     linhas << G::Cabecalho().Linha();
     for (int i = 0; i < vinculos; ++i) {
         const int empresa = i / kVinculosPorEmpresa;
-        const qint64 inscricao = CNPJ(empresa + 1);
+        const qint64 inscricao = CNPJ(empresa);
         if (i % kVinculosPorEmpresa == 0)
             linhas << G::Empresa(inscricao, QStringLiteral("EMPRESA %1 LTDA").arg(Letras(empresa))).Linha();
         const QString pis = G::PISValido(1234500000LL + 7LL * i);
