@@ -33,17 +33,22 @@ bool TArquivo::AbrirLeitura() {
     const QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
         return false;
+    // Line by line, so the whole text is never held twice (bytes and lines only).
     QStringDecoder decodificador("windows-1252");
-    const QString texto = decodificador.decode(bytes);
+    const QByteArrayView todos(bytes);
+    qsizetype inicio = 0;
+    while (inicio < todos.size()) {
+        qsizetype fim = todos.indexOf('\n', inicio);
+        const qsizetype proximo = fim < 0 ? todos.size() : fim + 1;
+        if (fim < 0)
+            fim = todos.size();
+        if (fim > inicio && todos.at(fim - 1) == '\r')
+            --fim;
+        m_Linhas.append(decodificador.decode(todos.sliced(inicio, fim - inicio)));
+        inicio = proximo;
+    }
     // Bytes that are not text (a NUL, or undefined in the code page): not an exchange file.
     m_Binario = bytes.contains('\0') || decodificador.hasError();
-    m_Linhas = texto.split(QLatin1Char('\n'));
-    // The text after the last line end is a line only when it is not empty.
-    if (!m_Linhas.isEmpty() && m_Linhas.last().isEmpty())
-        m_Linhas.removeLast();
-    for (QString& linha : m_Linhas)
-        if (linha.endsWith(QLatin1Char('\r')))
-            linha.chop(1);
     m_Aberto = true;
     return true;
 }
