@@ -3,7 +3,7 @@
 // fresh database with the demonstration indices. One run is one Importar: the three check
 // passes and the writing pass. Reported beside it, measured in the same process: the raw rate of
 // one prepared INSERT with bound parameters into a 20-column table inside one transaction (the
-// access layer's own benchmark method), and the peak resident memory of the process.
+// access layer's own benchmark method), and the peak resident memory of the import.
 // Run: build/bench/FolhaBenchmark
 
 #include "../tests/payroll/TGeradorFolhaTeste.h"
@@ -35,6 +35,14 @@ double PicoMemoriaMiB() {
         if (linha.startsWith("VmHWM:"))
             return linha.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+// Resets the peak resident memory to the current one, so the next reading is the peak of what
+// runs after this call.
+void ZerarPicoMemoria() {
+    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+    if (limpar.open(QIODevice::WriteOnly))
+        limpar.write("5");
 }
 
 // The n-th CNPJ (from 0) of an ascending series: roots from 12345678, branches 0001 to 9000 of
@@ -119,6 +127,7 @@ void ImportarFolha(benchmark::State& estado) {
         estado.PauseTiming();
         TBancoNovo novo;
         TArvore arvore(&novo.banco);
+        ZerarPicoMemoria();
         estado.ResumeTiming();
         TArqFolha folha(&novo.banco, &arvore);
         folha.DefinirNomeArquivo(caminho);

@@ -44,7 +44,9 @@ bool TArquivo::AbrirLeitura() {
             fim = todos.size();
         if (fim > inicio && todos.at(fim - 1) == '\r')
             --fim;
-        m_Linhas.append(decodificador.decode(todos.sliced(inicio, fim - inicio)));
+        QString linha = decodificador.decode(todos.sliced(inicio, fim - inicio));
+        linha.squeeze();
+        m_Linhas.append(std::move(linha));
         inicio = proximo;
     }
     // Bytes that are not text (a NUL, or undefined in the code page): not an exchange file.
