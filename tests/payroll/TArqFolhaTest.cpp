@@ -2,7 +2,9 @@
 
 #include "TArvore.h"
 #include "TBancoTeste.h"
+#include "TExecutorTarefa.h"
 #include "TGeradorFolhaTeste.h"
+#include "TTarefaArquivo.h"
 
 #include <QDate>
 #include <QDir>
@@ -344,6 +346,33 @@ TEST_F(TArqFolhaTest, CancelarDuranteAGravacaoDeixaOCadastroComoEstava) {
     EXPECT_FALSE(Importar(G::Linhas(registros), &cancela));
     EXPECT_EQ(Cadastro(), antes);
     EXPECT_FALSE(Banco().InTransaction());
+}
+
+TEST_F(TArqFolhaTest, TarefaDeImportacaoNaThreadDeTrabalhoRecarregaAArvore) {
+    G::Gravar(Caminho(), G::Linhas(Valido()));
+    TArvore arvore(&Banco());
+    TExecutorTarefa executor;
+    std::vector<int> etapas;
+    bool sucesso = false;
+    QString mensagem;
+    QObject::connect(
+        &executor, &TExecutorTarefa::EtapaMarcada, &executor, [&](int etapa) { etapas.push_back(etapa); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &executor, &TExecutorTarefa::Concluida, &executor,
+        [&](bool ok, bool, const QString& numero) {
+            sucesso = ok;
+            mensagem = numero;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(executor.Iniciar(
+        std::make_unique<TTarefaArquivo>(TTarefaArquivo::ImportacaoFolha, Caminho(), &Banco(), &arvore)));
+    executor.Aguardar();
+    EXPECT_TRUE(sucesso);
+    EXPECT_EQ(mensagem, "0074");
+    EXPECT_EQ(etapas, (std::vector<int>{1, 5, 2, 6, 3, 7, 4, 8}));
+    // The rebuilt tree holds the imported bonds.
+    EXPECT_TRUE(arvore.LocalizarVinculo(1, G::kEmpresa, kPIS1.toLongLong()));
 }
 
 } // namespace
