@@ -324,6 +324,17 @@ TEST_F(TArqFolhaTest, ArquivoInexistenteRegistra0151) {
     EXPECT_EQ(inconsistencias.front().mensagem, 151);
 }
 
+TEST_F(TArqFolhaTest, FalhaNaGravacaoDesfazTudoERegistra0250NaLinhaQueFalhou) {
+    const QStringList vazio = Cadastro();
+    Banco().Execute("CREATE EXCEPTION E_FALHA_TESTE 'falha de gravacao'");
+    Banco().Execute("CREATE TRIGGER T_FALHA_TESTE FOR SFGTBG07_COMPLEMENTO_SALDO BEFORE INSERT AS "
+                    "BEGIN EXCEPTION E_FALHA_TESTE; END");
+    EXPECT_FALSE(Importar(G::Linhas(Valido())));
+    EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{{250, "00", 4, ""}}));
+    EXPECT_EQ(Cadastro(), vazio);
+    EXPECT_FALSE(Banco().InTransaction());
+}
+
 // Cancels once the writing step has written a few lines.
 class TCancelaNaGravacao : public TProgressoTarefa {
 public:
