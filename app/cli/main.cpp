@@ -5,6 +5,7 @@
 #include "TComandoEmpresa.h"
 #include "TComandoEmpresas.h"
 #include "TComandoFechamento.h"
+#include "TComandoImportarFolha.h"
 #include "TComandoIndices.h"
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoParticipacao>());
     comandos.push_back(std::make_unique<TComandoFechamento>());
     comandos.push_back(std::make_unique<TComandoSimular>());
+    comandos.push_back(std::make_unique<TComandoImportarFolha>());
     return comandos;
 }
 
@@ -62,6 +64,8 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("pasta")});
     parser.addOption({QStringLiteral("yes"), QStringLiteral("Responde \"Sim\" às perguntas.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
+    parser.addOption(
+        {QStringLiteral("relatorio"), QStringLiteral("Lista as inconsistências (importar-folha).")});
     // Options of the collection commands, handed to them among their arguments.
     const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
@@ -96,6 +100,8 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
+    if (parser.isSet(QStringLiteral("relatorio")))
+        contexto.argumentos << QStringLiteral("--relatorio");
     for (const QString& opcao : opcoesComando)
         if (parser.isSet(opcao))
             contexto.argumentos << QStringLiteral("--") + opcao << parser.value(opcao);

@@ -1,0 +1,162 @@
+#include "TComandoImportarFolha.h"
+
+#include "TArvore.h"
+#include "TExecutorTarefa.h"
+#include "TIbxUtils.h"
+#include "TInconsistencia.h"
+#include "TSessaoCli.h"
+#include "TTarefaArquivo.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace {
+
+// The catalogue text of a message number, "NNNN - text".
+QString TextoMensagem(TIbxUtils& banco, const QString& numero) {
+    const auto linha =
+        banco.Query(QStringLiteral("SELECT DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA WHERE NU_MENSAGEM = ?"),
+                    {numero.toInt()});
+    const QString texto = linha->Vazio() ? QString() : linha->Valor(0).AsString().trimmed();
+    return numero.rightJustified(4, QLatin1Char('0')) + QStringLiteral(" - ") + texto;
+}
+
+QJsonArray Inconsistencias(TIbxUtils& banco) {
+    QJsonArray linhas;
+    TInconsistencia inconsistencias(&banco);
+    if (!inconsistencias.ListarFolha())
+        return linhas;
+    for (; !inconsistencias.Fim(); inconsistencias.Proximo()) {
+        const QString conteudo = inconsistencias.ConteudoCampo().trimmed();
+        QString texto = inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed();
+        texto.replace(QLatin1Char('&'), conteudo);
+        linhas.append(QJsonObject{
+            {"mensagem", QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))},
+            {"registro", inconsistencias.Registro().trimmed()},
+            {"linha", inconsistencias.Linha()},
+            {"conteudo", conteudo},
+            {"texto", texto}});
+    }
+    return linhas;
+}
+
+// A bar of 40 cells on the error output, redrawn when the percentage changes.
+class TBarraProgresso {
+public:
+    explicit TBarraProgresso(QTextStream& saida) : m_Saida(saida) {}
+    void Maximo(int maximo) {
+        m_Maximo = maximo;
+        Desenhar();
+    }
+    void Avancar(bool cresce) {
+        if (cresce)
+            ++m_Maximo;
+        ++m_Atual;
+        Desenhar();
+    }
+    void Etapa(const QString& texto) {
+        m_Etapa = texto;
+        m_Percentual = -1;
+        Desenhar();
+    }
+    // A finished job fills the bar (the last step, the tree, has no lines to count).
+    void Terminar(bool completo) {
+        if (completo) {
+            m_Atual = m_Maximo;
+            Desenhar();
+        }
+        m_Saida << '\n' << Qt::flush;
+    }
+
+private:
+    void Desenhar() {
+        const int percentual = m_Maximo > 0 ? std::min(100, m_Atual * 100 / m_Maximo) : 0;
+        if (percentual == m_Percentual)
+            return;
+        m_Percentual = percentual;
+        const int cheias = percentual * 40 / 100;
+        m_Saida << "\r[" << QString(cheias, QLatin1Char('#')) << QString(40 - cheias, QLatin1Char(' '))
+                << "] " << QString::number(percentual).rightJustified(3) << "% " << m_Etapa.leftJustified(32)
+                << Qt::flush;
+    }
+    QTextStream& m_Saida;
+    QString m_Etapa;
+    int m_Maximo = 0;
+    int m_Atual = 0;
+    int m_Percentual = -1;
+};
+
+} // namespace
+
+int TComandoImportarFolha::Executar(TContextoCli& contexto) {
+    QStringList argumentos = contexto.argumentos;
+    const bool relatorio = argumentos.removeAll(QStringLiteral("--relatorio")) > 0;
+    if (argumentos.size() != 1)
+        return ErroUso(contexto, QStringLiteral("Informe o arquivo de folha a importar."));
+    const QString caminho = QFileInfo(argumentos.first()).absoluteFilePath();
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
+        return 1;
+    TArvore& arvore = TArvore::Instancia();
+    arvore.Construir(); // a new installation has no tree yet: the import creates the root
+
+    const QStringList etapas = TTarefaArquivo::Etapas(TTarefaArquivo::ImportacaoFolha);
+    TBarraProgresso barra(contexto.erro);
+    TExecutorTarefa executor;
+    QEventLoop laco;
+    bool sucesso = false;
+    bool cancelado = false;
+    QString mensagem;
+    QObject::connect(&executor, &TExecutorTarefa::MaximoDefinido, &laco,
+                     [&](int maximo) { barra.Maximo(maximo); });
+    QObject::connect(&executor, &TExecutorTarefa::Avancou, &laco,
+                     [&](bool cresce) { barra.Avancar(cresce); });
+    QObject::connect(&executor, &TExecutorTarefa::EtapaMarcada, &laco, [&](int etapa) {
+        if (etapa >= 1 && etapa <= etapas.size())
+            barra.Etapa(etapas.at(etapa - 1));
+    });
+    QObject::connect(&executor, &TExecutorTarefa::Concluida, &laco,
+                     [&](bool ok, bool foiCancelado, const QString& numero) {
+                         sucesso = ok;
+                         cancelado = foiCancelado;
+                         mensagem = numero;
+                         laco.quit();
+                     });
+    executor.Iniciar(
+        std::make_unique<TTarefaArquivo>(TTarefaArquivo::ImportacaoFolha, caminho, &inicio.Banco(), &arvore));
+    laco.exec();
+    executor.Aguardar();
+    if (!contexto.json)
+        barra.Terminar(sucesso);
+
+    QStringList mensagens;
+    if (sucesso)
+        mensagens << TextoMensagem(inicio.Banco(), QStringLiteral("0074"));
+    else if (mensagem == u"0396")
+        mensagens << TextoMensagem(inicio.Banco(), mensagem);
+    else if (!cancelado)
+        mensagens << QStringLiteral("0209 - Não foi possível finalizar a validação do arquivo.");
+    const QString resultado = sucesso     ? QStringLiteral("importado")
+                              : cancelado ? QStringLiteral("cancelado")
+                                          : QStringLiteral("recusado");
+    const QJsonArray inconsistencias = relatorio ? Inconsistencias(inicio.Banco()) : QJsonArray();
+    if (contexto.json) {
+        QJsonObject saida{{"resultado", resultado}, {"mensagens", QJsonArray::fromStringList(mensagens)}};
+        if (relatorio)
+            saida.insert("inconsistencias", inconsistencias);
+        contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
+    } else {
+        for (const QString& linha : mensagens)
+            contexto.saida << linha << '\n';
+        for (const QJsonValue& valor : inconsistencias) {
+            const QJsonObject i = valor.toObject();
+            contexto.saida << "Linha " << i["linha"].toInt() << "  registro " << i["registro"].toString()
+                           << "  " << i["mensagem"].toString() << " - " << i["texto"].toString() << '\n';
+        }
+    }
+    return sucesso ? 0 : 1;
+}

@@ -1,0 +1,389 @@
+#include "TArqFolha.h"
+
+#include "TArvore.h"
+#include "TBancoTeste.h"
+#include "TExecutorTarefa.h"
+#include "TGeradorFolhaTeste.h"
+#include "TTarefaArquivo.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace G = TGeradorFolhaTeste;
+using L = TLayoutFolha;
+using Registros = std::vector<TRegistroFolhaTeste>;
+
+const QString kPIS1 = G::PISValido(1234567891);
+const QString kPIS2 = G::PISValido(1987654321);
+
+// A recorded inconsistency: message, record type, line, content (trimmed).
+struct TLinhaInconsistencia {
+    int mensagem;
+    QString registro;
+    int linha;
+    QString conteudo;
+    bool operator==(const TLinhaInconsistencia&) const = default;
+};
+
+void PrintTo(const TLinhaInconsistencia& i, std::ostream* os) {
+    *os << i.mensagem << " " << i.registro.toStdString() << " " << i.linha << " '" << i.conteudo.toStdString()
+        << "'";
+}
+
+// The responsible party, one company and two workers, the first with a "43" of two pairs and
+// the second with a "44" of one pair.
+Registros Valido() {
+    return {G::Cabecalho(),
+            G::Empresa(),
+            G::Trabalhador(kPIS1),
+            G::Complemento(QStringLiteral("43"), kPIS1, {{202601, 100000}, {202602, 120000}}),
+            G::Trabalhador(kPIS2, G::kEmpresa, QStringLiteral("JOSE PEREIRA")),
+            G::Complemento(QStringLiteral("44"), kPIS2, {{202512, 90000}}),
+            G::Trailer()};
+}
+
+class TArqFolhaTest : public ::testing::Test {
+public:
+    TArqFolhaTest() {
+        for (QDate dia(2026, 1, 1); dia <= QDate(2026, 5, 31); dia = dia.addDays(1))
+            if (dia.dayOfWeek() <= 5)
+                Banco().Execute("INSERT INTO SFGTBT15_DIA_UTIL (DT_UTIL) VALUES (?)", {TValor::Data(dia)});
+        Banco().Execute("INSERT INTO SFGTBT18_INDICE_PRORATA (DT_EDITAL_PRORATA, DT_RECOLHIMENTO_PRORATA, "
+                        "IN_ATRASO_2_MESES, IN_ATRASO_1_MES, IN_ATRASO_MES) VALUES (?, ?, 0.1, 0.09, 0.085)",
+                        {TValor::Data(QDate(2026, 3, 1)), TValor::Data(QDate(2026, 3, 12))});
+    }
+
+    TIbxUtils& Banco() { return m_Teste.Banco(); }
+    QString Caminho() const { return QDir(m_Teste.Pasta()).filePath(QStringLiteral("ZORV.re")); }
+
+    bool Importar(const QStringList& linhas, TProgressoTarefa* progresso = nullptr) {
+        G::Gravar(Caminho(), linhas);
+        return ImportarArquivo(progresso);
+    }
+    bool ImportarArquivo(TProgressoTarefa* progresso = nullptr) {
+        TArvore arvore(&Banco());
+        arvore.Construir();
+        TArqFolha folha(&Banco(), &arvore);
+        folha.DefinirNomeArquivo(Caminho());
+        folha.DefinirProgresso(progresso);
+        return folha.Importar();
+    }
+
+    int Contar(const QString& tabela, const QString& condicao = QString(),
+               const TParametros& parametros = {}) {
+        const QString filtro = condicao.isEmpty() ? QString() : " WHERE " + condicao;
+        return Banco().Query("SELECT COUNT(*) FROM " + tabela + filtro, parametros)->Valor(0).AsInteger();
+    }
+
+    std::vector<TLinhaInconsistencia> Inconsistencias() {
+        std::vector<TLinhaInconsistencia> linhas;
+        auto r =
+            Banco().Query("SELECT NU_MENSAGEM, CO_REGISTRO, NU_LINHA_ERRO, DE_CONTEUDO_CAMPO FROM "
+                          "SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 1 ORDER BY NU_INCONSISTENCIA");
+        for (r->Primeiro(); !r->Fim(); r->Proximo())
+            linhas.push_back({r->Valor(0).AsInteger(), r->Valor(1).AsString().trimmed(),
+                              r->Valor(2).AsInteger(), r->Valor(3).AsString().trimmed()});
+        return linhas;
+    }
+
+    // Every row of the register tables the import writes, as text: what "untouched" compares.
+    QStringList Cadastro() {
+        QStringList linhas;
+        for (const char* sql :
+             {"SELECT NU_INSCRICAO, NO_RAZAO_SOCIAL, IC_ESTADO_EMPRESA FROM SFGTBG02_EMPRESA ORDER BY 1",
+              "SELECT NU_PIS, NO_EMPREGADO FROM SFGTBG03_EMPREGADO ORDER BY 1",
+              "SELECT NU_PIS, IC_ESTADO_MOVIMENTO, CO_MOVIMENTACAO FROM SFGTBG04_VINCULO_EMPREGATICIO ORDER "
+              "BY 1",
+              "SELECT NU_PIS, VR_REMUNERACAO_ANTERIOR_RSCSO, VR_DEPOSITO_CMPLO_SALDO FROM "
+              "SFGTBG06_INFORMACAO_RESCISAO ORDER BY 1",
+              "SELECT NU_PIS, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA, VR_REMUNERACAO, VR_DEPOSITO "
+              "FROM "
+              "SFGTBG07_COMPLEMENTO_SALDO ORDER BY 1, 2, 3, 4",
+              "SELECT NU_INSCRICAO, DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO"}) {
+            auto r = Banco().Query(QString::fromLatin1(sql));
+            for (r->Primeiro(); !r->Fim(); r->Proximo()) {
+                QStringList celulas;
+                for (int c = 0; c < static_cast<int>(r->Colunas().size()); ++c)
+                    celulas << r->Valor(c).AsString().trimmed();
+                linhas << celulas.join(QLatin1Char('|'));
+            }
+            linhas << QStringLiteral("--");
+        }
+        return linhas;
+    }
+
+private:
+    TBancoTeste m_Teste;
+};
+
+TEST_F(TArqFolhaTest, ArquivoValidoGravaExatamenteOsRegistrosDoArquivo) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido()))) << ::testing::PrintToString(Inconsistencias());
+    EXPECT_TRUE(Inconsistencias().empty());
+    const QStringList esperado = {
+        QString::number(G::kResponsavel) + "|RESPONSAVEL LTDA|R",
+        QString::number(G::kEmpresa) + "|EMPRESA A LTDA|E",
+        "--",
+        kPIS1 + "|MARIA DA SILVA",
+        kPIS2 + "|JOSE PEREIRA",
+        "--",
+    };
+    const QStringList cadastro = Cadastro();
+    EXPECT_EQ(cadastro.mid(0, 6), esperado);
+    EXPECT_EQ(Contar("SFGTBG04_VINCULO_EMPREGATICIO"), 2);
+    EXPECT_EQ(Contar("SFGTBG06_INFORMACAO_RESCISAO"), 2);
+    auto c = Banco().Query("SELECT NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA, VR_REMUNERACAO FROM "
+                           "SFGTBG07_COMPLEMENTO_SALDO ORDER BY NU_PIS, NU_COMPLEMENTO, AA_COMPETENCIA, "
+                           "MM_COMPETENCIA");
+    QStringList complementos;
+    for (c->Primeiro(); !c->Fim(); c->Proximo())
+        complementos << QStringLiteral("%1 %2/%3 %4")
+                            .arg(c->Valor(0).AsInteger())
+                            .arg(c->Valor(1).AsInteger())
+                            .arg(c->Valor(2).AsInteger())
+                            .arg(c->Valor(3).AsFloat(), 0, 'f', 2);
+    QStringList esperados = {"1 2026/1 1000.00", "1 2026/2 1200.00", "2 2025/12 900.00"};
+    if (kPIS2 < kPIS1)
+        esperados = {"2 2025/12 900.00", "1 2026/1 1000.00", "1 2026/2 1200.00"};
+    EXPECT_EQ(complementos, esperados);
+    auto r = Banco().Query("SELECT VR_REMUNERACAO_ANTERIOR_RSCSO, VR_REMUNERACAO_RESCISAO, "
+                           "IC_ORIGEM_SALDO_RESCISORIO FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = ?",
+                           {kPIS1.toLongLong()});
+    EXPECT_DOUBLE_EQ(r->Valor(0).AsFloat(), 1500.00);
+    EXPECT_DOUBLE_EQ(r->Valor(1).AsFloat(), 500.00);
+    EXPECT_EQ(r->Valor(2).AsString().trimmed(), "N");
+    auto abertura = Banco().Query("SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO");
+    EXPECT_EQ(abertura->Valor(0).AsDate(), QDate(2026, 3, 12));
+}
+
+TEST_F(TArqFolhaTest, LinhasTerminadasEmLFEBrancasNoFimSaoAceitas) {
+    QStringList linhas = G::Linhas(Valido());
+    linhas << QString() << QStringLiteral("   ");
+    G::Gravar(Caminho(), linhas, QStringLiteral("\n"));
+    ASSERT_TRUE(ImportarArquivo()) << ::testing::PrintToString(Inconsistencias());
+    EXPECT_EQ(Contar("SFGTBG04_VINCULO_EMPREGATICIO"), 2);
+}
+
+TEST_F(TArqFolhaTest, ReimportarAtualizaOsMesmosRegistrosESubstituiOsComplementos) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido())));
+    Registros segundo = Valido();
+    segundo[2].Definir(L::Trabalhador::Nome, QStringLiteral("MARIA DA SILVA SANTOS"));
+    segundo[3] = G::Complemento(QStringLiteral("43"), kPIS1, {{202603, 80000}});
+    ASSERT_TRUE(Importar(G::Linhas(segundo))) << ::testing::PrintToString(Inconsistencias());
+    EXPECT_EQ(Contar("SFGTBG02_EMPRESA"), 2);
+    EXPECT_EQ(Contar("SFGTBG03_EMPREGADO"), 2);
+    EXPECT_EQ(Contar("SFGTBG04_VINCULO_EMPREGATICIO"), 2);
+    EXPECT_EQ(Contar("SFGTBG06_INFORMACAO_RESCISAO"), 2);
+    EXPECT_EQ(Contar("SFGTBG07_COMPLEMENTO_SALDO", "NU_PIS = ?", {kPIS1.toLongLong()}), 1);
+    auto nome =
+        Banco().Query("SELECT NO_EMPREGADO FROM SFGTBG03_EMPREGADO WHERE NU_PIS = ?", {kPIS1.toLongLong()});
+    EXPECT_EQ(nome->Valor(0).AsString().trimmed(), "MARIA DA SILVA SANTOS");
+    // Importing the same file again changes nothing.
+    const QStringList antes = Cadastro();
+    ASSERT_TRUE(Importar(G::Linhas(segundo)));
+    EXPECT_EQ(Cadastro(), antes);
+}
+
+// One fault of each check family: the inconsistency it gives, and nothing written.
+struct TFalha {
+    const char* nome;
+    std::function<void(Registros&)> alterar;
+    TLinhaInconsistencia esperada;
+};
+
+TEST_F(TArqFolhaTest, CadaFalhaRegistraSuaInconsistenciaENaoGravaNada) {
+    const std::vector<TFalha> casos = {
+        {"tipo de registro",
+         [](Registros& r) { r[3] = TRegistroFolhaTeste(QStringLiteral("47")); },
+         {113, "47", 4, "47"}},
+        {"sequencia",
+         [](Registros& r) { r.insert(r.end() - 1, G::Empresa(G::kEmpresa2)); },
+         {135, "90", 8, "90"}},
+        {"sem trailer",
+         [](Registros& r) { r.pop_back(); },
+         {385, "00", 1, "Arquivo com 6 linhas fora do leiaute de folha"}},
+        {"tipo de inscricao",
+         [](Registros& r) { r[1].Definir(L::Empresa::TipoInscricao, 3); },
+         {129, "10", 2, "Tipo de Inscrição: 3"}},
+        {"PIS nao numerico",
+         [](Registros& r) { r[2].Bruto(L::ChaveTrabalhador::PIS, "1234567890X"); },
+         {11, "40", 3, "PIS/PASEP: 1234567890X"}},
+        {"CNPJ",
+         [](Registros& r) { r[0].Definir(L::Cabecalho::Inscricao, QStringLiteral("11222333000182")); },
+         {21, "00", 1, "Inscrição: 11222333000182"}},
+        {"empresa repetida",
+         [](Registros& r) {
+             r.insert(r.end() - 1, G::Empresa());
+             r.insert(r.end() - 1, G::Trabalhador(kPIS1));
+         },
+         {386, "10", 7, QString::number(1) + QString::number(G::kEmpresa)}},
+        {"trabalhador repetido",
+         [](Registros& r) { r.insert(r.begin() + 4, G::Trabalhador(kPIS1)); },
+         {359, "40", 5, kPIS1}},
+        {"tipo de remessa",
+         [](Registros& r) { r[0].Definir(L::Cabecalho::TipoRemessa, 1); },
+         {131, "00", 1, "Tipo Remessa: 1"}},
+        {"sexo", [](Registros& r) { r[2].Definir(L::Trabalhador::Sexo, 3); }, {122, "40", 3, "Sexo: 3"}},
+        {"complemento vazio",
+         [](Registros& r) { r[3] = G::Complemento(QStringLiteral("43"), kPIS1, {}); },
+         {360, "43", 4, "43"}},
+        {"lacuna entre pares",
+         [](Registros& r) {
+             r[5] = G::Complemento(QStringLiteral("44"), kPIS2, {{0, 0}, {202512, 90000}});
+         },
+         {361, "44", 6, "202512000000000090000"}},
+        {"competencia repetida",
+         [](Registros& r) {
+             r.insert(r.begin() + 4, G::Complemento(QStringLiteral("43"), kPIS1, {{202601, 50000}}));
+         },
+         {292, "43", 5, "202601"}},
+        {"complemento de vinculo com dissidio",
+         [](Registros& r) {
+             r[2].Definir(L::Trabalhador::DataDissidio, QStringLiteral("01022026"));
+             r[2].Definir(L::Trabalhador::ValorDissidio, 10000);
+         },
+         {277, "43", 4, "43"}},
+        {"trailer",
+         [](Registros& r) { r.back().Definir(L::Trailer::Noves, QString(50, '9') + "8"); },
+         {10, "90", 7, QString(50, '9') + "8"}},
+    };
+    const QStringList vazio = Cadastro();
+    for (const TFalha& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Registros registros = Valido();
+        caso.alterar(registros);
+        EXPECT_FALSE(Importar(G::Linhas(registros)));
+        const auto inconsistencias = Inconsistencias();
+        EXPECT_NE(std::find(inconsistencias.begin(), inconsistencias.end(), caso.esperada),
+                  inconsistencias.end())
+            << ::testing::PrintToString(inconsistencias);
+        EXPECT_EQ(Cadastro(), vazio);
+    }
+}
+
+TEST_F(TArqFolhaTest, FalhaDeCampoNaoAlteraOCadastroJaGravado) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido())));
+    const QStringList antes = Cadastro();
+    Registros registros = Valido();
+    registros[2].Definir(L::Trabalhador::Nome, QStringLiteral("OUTRO NOME"));
+    registros[4].Definir(L::Trabalhador::Sexo, 3);
+    EXPECT_FALSE(Importar(G::Linhas(registros)));
+    EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{{122, "40", 5, "Sexo: 3"}}));
+    // The row names the record's company and worker.
+    auto contexto =
+        Banco().Query("SELECT NO_RAZAO_SOCIAL, NO_EMPREGADO, CO_PIS_INCONSISTENCIA, "
+                      "NU_INSCRICAO_EMPRESA FROM SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 1");
+    EXPECT_EQ(contexto->Valor(0).AsString().trimmed(), "EMPRESA A LTDA");
+    EXPECT_EQ(contexto->Valor(1).AsString().trimmed(), "JOSE PEREIRA");
+    EXPECT_EQ(contexto->Valor(2).AsInt64(), kPIS2.toLongLong());
+    EXPECT_EQ(contexto->Valor(3).AsInt64(), G::kEmpresa);
+    EXPECT_EQ(Cadastro(), antes);
+}
+
+TEST_F(TArqFolhaTest, LinhaDeOutroTamanhoRecusaOArquivo) {
+    QStringList linhas = G::Linhas(Valido());
+    linhas[4].chop(1);
+    linhas[4].back() = QLatin1Char('*');
+    EXPECT_FALSE(Importar(linhas));
+    EXPECT_EQ(Inconsistencias(),
+              (std::vector<TLinhaInconsistencia>{{385, "40", 5, "Linha com 359 caracteres"}}));
+    EXPECT_EQ(Contar("SFGTBG04_VINCULO_EMPREGATICIO"), 0);
+}
+
+TEST_F(TArqFolhaTest, ArquivoQueNaoEDeFolhaERecusado) {
+    const QStringList vazio = Cadastro();
+    const std::vector<std::pair<const char*, QByteArray>> casos = {
+        {"vazio", QByteArray()},
+        {"binario", QByteArray("\x00\x01\x02*", 4).repeated(200)},
+        {"outro leiaute", QByteArray("nome;valor\r\nA;1\r\nB;2\r\nC;3\r\n")},
+        {"linha enorme", QByteArray(100000, 'x') + "*\r\n"},
+    };
+    for (const auto& [nome, bytes] : casos) {
+        SCOPED_TRACE(nome);
+        QFile arquivo(Caminho());
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(bytes);
+        arquivo.close();
+        EXPECT_FALSE(ImportarArquivo());
+        const auto inconsistencias = Inconsistencias();
+        ASSERT_FALSE(inconsistencias.empty());
+        EXPECT_EQ(inconsistencias.front().mensagem, 385);
+        EXPECT_EQ(Cadastro(), vazio);
+    }
+}
+
+TEST_F(TArqFolhaTest, ArquivoInexistenteRegistra0151) {
+    QFile::remove(Caminho());
+    EXPECT_FALSE(ImportarArquivo());
+    const auto inconsistencias = Inconsistencias();
+    ASSERT_EQ(inconsistencias.size(), 1u);
+    EXPECT_EQ(inconsistencias.front().mensagem, 151);
+}
+
+TEST_F(TArqFolhaTest, FalhaNaGravacaoDesfazTudoERegistra0250NaLinhaQueFalhou) {
+    const QStringList vazio = Cadastro();
+    Banco().Execute("CREATE EXCEPTION E_FALHA_TESTE 'falha de gravacao'");
+    Banco().Execute("CREATE TRIGGER T_FALHA_TESTE FOR SFGTBG07_COMPLEMENTO_SALDO BEFORE INSERT AS "
+                    "BEGIN EXCEPTION E_FALHA_TESTE; END");
+    EXPECT_FALSE(Importar(G::Linhas(Valido())));
+    EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{{250, "00", 4, ""}}));
+    EXPECT_EQ(Cadastro(), vazio);
+    EXPECT_FALSE(Banco().InTransaction());
+}
+
+// Cancels once the writing step has written a few lines.
+class TCancelaNaGravacao : public TProgressoTarefa {
+public:
+    bool Cancelado() const override { return m_Gravando && m_Linhas > 4; }
+    void MarcarEtapa(int etapa) override { m_Gravando = etapa == 3; }
+    void Avancar(bool) override { m_Linhas += m_Gravando ? 1 : 0; }
+
+private:
+    bool m_Gravando = false;
+    int m_Linhas = 0;
+};
+
+TEST_F(TArqFolhaTest, CancelarDuranteAGravacaoDeixaOCadastroComoEstava) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido())));
+    const QStringList antes = Cadastro();
+    Registros registros = Valido();
+    registros[1].Definir(L::Empresa::RazaoSocial, QStringLiteral("EMPRESA A RENOMEADA"));
+    registros[2].Definir(L::Trabalhador::Nome, QStringLiteral("OUTRO NOME"));
+    TCancelaNaGravacao cancela;
+    EXPECT_FALSE(Importar(G::Linhas(registros), &cancela));
+    EXPECT_EQ(Cadastro(), antes);
+    EXPECT_FALSE(Banco().InTransaction());
+}
+
+TEST_F(TArqFolhaTest, TarefaDeImportacaoNaThreadDeTrabalhoRecarregaAArvore) {
+    G::Gravar(Caminho(), G::Linhas(Valido()));
+    TArvore arvore(&Banco());
+    TExecutorTarefa executor;
+    std::vector<int> etapas;
+    bool sucesso = false;
+    QString mensagem;
+    QObject::connect(
+        &executor, &TExecutorTarefa::EtapaMarcada, &executor, [&](int etapa) { etapas.push_back(etapa); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &executor, &TExecutorTarefa::Concluida, &executor,
+        [&](bool ok, bool, const QString& numero) {
+            sucesso = ok;
+            mensagem = numero;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(executor.Iniciar(
+        std::make_unique<TTarefaArquivo>(TTarefaArquivo::ImportacaoFolha, Caminho(), &Banco(), &arvore)));
+    executor.Aguardar();
+    EXPECT_TRUE(sucesso);
+    EXPECT_EQ(mensagem, "0074");
+    EXPECT_EQ(etapas, (std::vector<int>{1, 5, 2, 6, 3, 7, 4, 8}));
+    // The rebuilt tree holds the imported bonds.
+    EXPECT_TRUE(arvore.LocalizarVinculo(1, G::kEmpresa, kPIS1.toLongLong()));
+}
+
+} // namespace
