@@ -37,15 +37,9 @@ int TComandoParticipacao::Executar(TContextoCli& contexto) {
     if (!inicio.Pronta())
         return 1;
     TArvore& arvore = TArvore::Instancia();
-    if (!arvore.Construir()) {
-        contexto.erro << arvore.Falha() << '\n';
+    const int no = alvo.ConstruirELocalizar(arvore, contexto.erro);
+    if (no < 0)
         return 1;
-    }
-    const int no = alvo.Localizar(arvore);
-    if (no < 0) {
-        contexto.erro << alvo.Erro() << '\n';
-        return 1;
-    }
     TLimpezaComplementosSaldo complementos(inicio.Banco());
     TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia(),
                                &complementos);

@@ -66,3 +66,14 @@ int TNoArvoreCli::Localizar(TArvore& arvore) {
     }
     return arvore.IndiceAtual();
 }
+
+int TNoArvoreCli::ConstruirELocalizar(TArvore& arvore, QTextStream& erro) {
+    if (!arvore.Construir()) {
+        erro << arvore.Falha() << '\n';
+        return -1;
+    }
+    const int no = Localizar(arvore);
+    if (no < 0)
+        erro << Erro() << '\n';
+    return no;
+}

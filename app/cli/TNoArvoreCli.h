@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTextStream>
+
 #include "TDataHora.h"
 
 #include <QString>
@@ -15,6 +17,8 @@ public:
     bool Ler(const QStringList& argumentos);
     // The node in the built tree; -1 with the reason in Erro() when it is not there.
     int Localizar(TArvore& arvore);
+    // Builds the tree and finds the node in it; -1 after writing the reason to `erro`.
+    int ConstruirELocalizar(TArvore& arvore, QTextStream& erro);
 
     const QString& Erro() const { return m_Erro; }
     // "todos", "empresa" or "vinculo".
