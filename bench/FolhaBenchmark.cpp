@@ -10,6 +10,7 @@
 #include "TAmbiente.h"
 #include "TArqFolha.h"
 #include "TArvore.h"
+#include "TBancoBenchmark.h"
 #include "TCriadorBanco.h"
 #include "TIbxUtils.h"
 #include "TIndicesDemonstracao.h"
@@ -160,51 +161,14 @@ BENCHMARK(ImportarFolha)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 // The access layer's prepared-insert method: one statement with bound parameters, 10 000 rows of
 // a 20-column table in one transaction.
 void InsercaoPreparada(benchmark::State& estado) {
-    QTemporaryDir pasta;
-    TIbxUtils banco;
-    banco.DefinirCaminhoBanco(pasta.filePath(QStringLiteral("BENCH.FDB")));
-    banco.DefinirUsuario(QStringLiteral("VASK_USER2004"));
-    banco.CriarBanco();
-    banco.Execute(QStringLiteral(
-        "CREATE TABLE VINCULO_TESTE (TIPO SMALLINT NOT NULL, INSCRICAO BIGINT NOT NULL, PIS BIGINT NOT NULL, "
-        "CATEGORIA SMALLINT NOT NULL, ADMISSAO DATE NOT NULL, BANCO INTEGER, AGENCIA INTEGER, OPCAO DATE, "
-        "MOVIMENTO DATE, GRAVACAO TIMESTAMP, VALOR1 NUMERIC(15,2), VALOR2 NUMERIC(15,2), VALOR3 "
-        "NUMERIC(15,2), "
-        "VALOR4 NUMERIC(15,2), ESTADO CHAR(1), SEXO CHAR(1), UF CHAR(2), CBO VARCHAR(6), CONTA VARCHAR(13), "
-        "NOME VARCHAR(70), PRIMARY KEY (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO))"));
-    const QString insercao =
-        QStringLiteral("INSERT INTO VINCULO_TESTE (TIPO, INSCRICAO, PIS, CATEGORIA, ADMISSAO, BANCO, "
-                       "AGENCIA, OPCAO, MOVIMENTO, "
-                       "GRAVACAO, VALOR1, VALOR2, VALOR3, VALOR4, ESTADO, SEXO, UF, CBO, CONTA, NOME) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    TBancoBenchmark bench;
+    const QString insercao = QString::fromLatin1(kInsercao);
     constexpr int kLinhas = 10000;
-    qint64 n = 0;
     for (auto _ : estado) {
-        banco.StartTransaction();
-        for (int i = 0; i < kLinhas; ++i, ++n) {
-            const QDate admissao = QDate(2000, 1, 1).addDays(n % 3000);
-            banco.Execute(insercao, {1,
-                                     qint64(11222333000181),
-                                     qint64(10000000000) + n,
-                                     1,
-                                     TValor::Data(admissao),
-                                     104,
-                                     static_cast<int>(n % 10000),
-                                     TValor::Data(admissao),
-                                     TValor::Data(admissao.addYears(3)),
-                                     TValor::DataHora(QDateTime(QDate(2026, 12, 12), QTime(10, 0))),
-                                     1234.56,
-                                     -0.05,
-                                     98765.43,
-                                     0.0,
-                                     QStringLiteral("A"),
-                                     QStringLiteral("1"),
-                                     QStringLiteral("SP"),
-                                     QStringLiteral("005121"),
-                                     QStringLiteral("0000012345678"),
-                                     QStringLiteral("JOSÉ DA CONCEIÇÃO ARAÚJO %1").arg(n)});
-        }
-        banco.Commit();
+        bench.banco.StartTransaction();
+        for (int i = 0; i < kLinhas; ++i)
+            bench.banco.Execute(insercao, bench.Linha());
+        bench.banco.Commit();
     }
     estado.SetItemsProcessed(estado.iterations() * kLinhas);
 }
