@@ -164,3 +164,36 @@ bool TUtilitarios::TratarExcecao(const std::exception& excecao) {
         qCritical().noquote() << textoUsuario;
     return gravou;
 }
+
+TCanalTransmissao& TUtilitarios::CanalInstalado() const {
+    if (m_Canal == nullptr) {
+        throw ENegocio(QStringLiteral("Canal de transmissão não instalado."));
+    }
+    return *m_Canal;
+}
+
+int TUtilitarios::EnviarVASK(const QString& arquivo, QString& dataHoraRecibo, QString& protocolo,
+                             const QString& servico, const QString& aplicacao) {
+    return CanalInstalado().EnviarVASK(arquivo, dataHoraRecibo, protocolo, servico, aplicacao);
+}
+
+int TUtilitarios::ReceberVASK(const QString& aplicacao) {
+    return CanalInstalado().ReceberVASK(aplicacao);
+}
+
+int TUtilitarios::ConsultarVASK(QStringList& lista, const QByteArray& tipoArquivo, qint16 versao,
+                                const QString& caixa) {
+    return CanalInstalado().ConsultarVASK(lista, tipoArquivo, versao, caixa);
+}
+
+int TUtilitarios::ObterArqMsgVASK(qint32 idMensagem, QByteArray& conteudo, const QString& caixa) {
+    return CanalInstalado().ObterArqMsgVASK(idMensagem, conteudo, caixa);
+}
+
+int TUtilitarios::ExcluirVASK(qint32 idMensagem, const QString& caixa) {
+    return CanalInstalado().ExcluirVASK(idMensagem, caixa);
+}
+
+int TUtilitarios::ObterInfoCertVASK(QString& certificado) {
+    return CanalInstalado().ObterInfoCertVASK(certificado);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TApresentadorMensagem.h"
+#include "TCanalTransmissao.h"
+#include "TRetInfoCert.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,18 @@ public:
     // The class name the error log records.
     static QString NomeClasse(const std::exception& excecao);
 
+    // The transmission channel the thin calls below go through (not owned). Installed at
+    // start-up by the program; without one every call raises ENegocio.
+    void DefinirCanal(TCanalTransmissao* canal) { m_Canal = canal; }
+    TCanalTransmissao* Canal() const { return m_Canal; }
+    int EnviarVASK(const QString& arquivo, QString& dataHoraRecibo, QString& protocolo,
+                   const QString& servico, const QString& aplicacao);
+    int ReceberVASK(const QString& aplicacao);
+    int ConsultarVASK(QStringList& lista, const QByteArray& tipoArquivo, qint16 versao, const QString& caixa);
+    int ObterArqMsgVASK(qint32 idMensagem, QByteArray& conteudo, const QString& caixa);
+    int ExcluirVASK(qint32 idMensagem, const QString& caixa);
+    int ObterInfoCertVASK(QString& certificado);
+
     // Replaces the first '&' still in the text by each argument in order.
     static QString PreencherArgumentos(QString texto, const QStringList& argumentos);
 
@@ -63,7 +77,10 @@ private:
     TDBUtils* Banco() const;
     int Mostrar(const TDialogoMensagem& dialogo);
 
+    TCanalTransmissao& CanalInstalado() const;
+
     TApresentadorMensagem* m_Apresentador = nullptr;
+    TCanalTransmissao* m_Canal = nullptr;
     TDBUtils* m_Banco = nullptr;
     QString m_ArquivoLogErro = QStringLiteral("LogErro.log");
     std::function<QString()> m_JanelaAtiva;
