@@ -1,0 +1,3 @@
+#include "CallMainForm.h"
+
+extern "C" void CallMainForm() {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The text field of the data frames. Optional rules: a key filter (digits only, letters and
+// blank only, letters, digits and blank only, or the e-mail characters), zero completion on
+// leaving the field, overwrite mode, and the focus handed to the next control when the text
+// reaches the maximum length with the caret at its end.
+class TEdicao : public QLineEdit {
+    Q_OBJECT
+
+public:
+    enum class TFiltro { Nenhum, Digitos, Letras, LetrasDigitos, Email };
+
+    explicit TEdicao(QWidget* parent = nullptr);
+
+    void DefinirFiltro(TFiltro filtro) { m_Filtro = filtro; }
+    TFiltro Filtro() const { return m_Filtro; }
+    // Leaving the field rewrites a non-zero number with leading zeros up to the maximum length.
+    void DefinirCompletarZerosDireita(bool completar) { m_CompletarZeros = completar; }
+    bool CompletarZerosDireita() const { return m_CompletarZeros; }
+    // A typed character replaces the one after the caret.
+    void DefinirSobrescrever(bool sobrescrever) { m_Sobrescrever = sobrescrever; }
+
+    // Whether a typed character passes a filter (backspace always passes).
+    static bool AceitaCaractere(TFiltro filtro, QChar caractere);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    void AvancarQuandoCheio();
+
+    TFiltro m_Filtro = TFiltro::Nenhum;
+    bool m_CompletarZeros = false;
+    bool m_Sobrescrever = false;
+};
