@@ -1,20 +1,10 @@
+#include "TAplicacaoTeste.h"
 #include "TDataEdicao.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-QApplication& Aplicacao() {
-    static int argc = 1;
-    static char nome[] = "zorv_tests_desktop";
-    static char* argv[] = {nome, nullptr};
-    static QApplication aplicacao(argc, argv);
-    return aplicacao;
-}
-} // namespace
 
 TEST(TDataEdicaoTest, ValorDoTextoDigitado) {
     struct Caso {
@@ -35,7 +25,7 @@ TEST(TDataEdicaoTest, ValorDoTextoDigitado) {
 }
 
 TEST(TDataEdicaoTest, TeclasSomamESubtraemUmDia) {
-    Aplicacao();
+    AplicacaoTeste();
     TDataEdicao edicao;
     edicao.DefinirValor(TDataHora::Codificar(2026, 12, 31));
     QTest::keyClick(edicao.Edicao(), Qt::Key_Plus);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The one application object of the desktop test program, on the offscreen platform (no
+// display is needed), with a fixed time zone.
+inline QApplication& AplicacaoTeste() {
+    static int argc = 1;
+    static char nome[] = "zorv_tests_desktop";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* aplicacao = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("TZ", "America/Sao_Paulo");
+        return new QApplication(argc, argv);
+    }();
+    return *aplicacao;
+}
