@@ -64,6 +64,8 @@ bool TCaixaPostal::Preparar() const {
 }
 
 int TCaixaPostal::ResultadoForcado(const char* chamada) const {
+    if (m_Pasta.isEmpty())
+        return 0;
     QFile arquivo(Caminho(QStringLiteral("forcar-") + QLatin1String(chamada)));
     if (!arquivo.open(QIODevice::ReadOnly))
         return 0;
