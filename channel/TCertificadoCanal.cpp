@@ -79,8 +79,7 @@ TX509 LerPkcs12(const QByteArray& dados, const QByteArray& senha) {
     EVP_PKEY* chave = nullptr;
     X509* certificado = nullptr;
     STACK_OF(X509)* cadeia = nullptr;
-    const QByteArray senhaC = senha; // NUL-terminated copy
-    const int lido = PKCS12_parse(arquivo.get(), senhaC.constData(), &chave, &certificado, &cadeia);
+    const int lido = PKCS12_parse(arquivo.get(), senha.constData(), &chave, &certificado, &cadeia);
     TChave liberarChave(chave);
     if (lido != 1) {
         X509_free(certificado);
