@@ -137,11 +137,10 @@ TEST_F(TfrmDadosComplementaresTest, DialogoRecusaCompetenciasInvalidas) {
         const char* remuneracao;
         const char* mensagem;
     };
+    // The option month is 03/2015 and the termination month 02/2026.
     const Caso casos[] = {
         {"", "2020", "100", "450278"},    {"05", "", "100", "450279"},     {"05", "2020", "", "450274"},
-        {"05", "2020", "0,00", "450274"}, {"02", "2015", "100", "450395"}, // before the option month
-                                                                           // (03/2015)
-        {"03", "2026", "100", "450411"}, // after the termination month (02/2026)
+        {"05", "2020", "0,00", "450274"}, {"02", "2015", "100", "450395"}, {"03", "2026", "100", "450411"},
     };
     for (const Caso& caso : casos) {
         f.Respostas().dialogos.clear();

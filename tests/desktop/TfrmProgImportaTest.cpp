@@ -166,7 +166,8 @@ TEST_F(TfrmProgImportaTest, MarcasDasEtapasDuranteAExecucao) {
         const QByteArray pasta = qgetenv("ZORV_CAPTURAS");
         if (!pasta.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(pasta));
-            janela.grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("progresso-importacao.png")));
+            janela.grab().save(
+                QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("progresso-importacao.png")));
         }
     };
     tarefa.depois = [](TProgressoTarefa& p) {
