@@ -17,6 +17,8 @@ public:
 
     bool Executar(TProgressoTarefa& progresso) override;
     QString Mensagem() const override { return m_Mensagem; }
+    // The file the job reads.
+    const QString& Caminho() const { return m_Caminho; }
     // The job's step texts, for whoever shows them.
     static QStringList Etapas(int tipo);
 

@@ -1,0 +1,28 @@
+#include "TGeradorArquivoJanela.h"
+
+#include "TTarefa.h"
+#include "TfrmProgImporta.h"
+
+TGeradorArquivoJanela::TGeradorArquivoJanela(QWidget* janela, TFabricaTarefa fabrica)
+    : m_Janela(janela), m_Fabrica(std::move(fabrica)) {}
+
+QString TGeradorArquivoJanela::Titulo() {
+    return QStringLiteral("Geração de arquivo ZORV");
+}
+
+QStringList TGeradorArquivoJanela::Etapas() {
+    return {QStringLiteral("Calculando ZORV"), QStringLiteral("Acessando Telvia"),
+            QStringLiteral("Enviando Informações")};
+}
+
+TResultadoGeracao TGeradorArquivoJanela::Gerar(TResponsavel& responsavel) {
+    std::unique_ptr<TTarefa> tarefa = m_Fabrica ? m_Fabrica(responsavel) : nullptr;
+    if (!tarefa)
+        return TResultadoGeracao::Falha;
+    if (m_AoIniciar)
+        m_AoIniciar();
+    TfrmProgImporta progresso(m_Janela);
+    if (progresso.Executar(*tarefa, TfrmProgImporta::GeracaoArquivo, Titulo(), Etapas()))
+        return TResultadoGeracao::Sucesso;
+    return progresso.Cancelado() ? TResultadoGeracao::Cancelada : TResultadoGeracao::Falha;
+}

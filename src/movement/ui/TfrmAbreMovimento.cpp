@@ -1,0 +1,206 @@
+#include "TfrmAbreMovimento.h"
+
+#include "TAberturaMovimento.h"
+#include "TAmbiente.h"
+#include "TArvore.h"
+#include "TDataEdicao.h"
+#include "TFechamentoMovimento.h"
+#include "TIbxUtils.h"
+#include "TJanelaPrincipal.h"
+#include "TSimulacaoJanela.h"
+#include "TUtilitarios.h"
+#include "TfrmListaInconsistencias.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The wait cursor for the life of the object.
+class TCursorEspera {
+public:
+    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+    TCursorEspera(const TCursorEspera&) = delete;
+    TCursorEspera& operator=(const TCursorEspera&) = delete;
+};
+
+} // namespace
+
+TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
+    : TFramePadrao(janela, parent),
+      m_Abertura(std::make_unique<TAberturaMovimento>(TIbxUtils::Instancia(), TArvore::Instancia(),
+                                                      TAmbiente::Instancia(), TUtilitarios::Instancia())),
+      m_DataRecolhimento(new TDataEdicao(this)),
+      m_BotaoNovaAbertura(new QPushButton(QStringLiteral("&Nova Abertura"), this)),
+      m_BotaoSimulacao(new QPushButton(QStringLiteral("&Simulação"), this)),
+      m_BotaoFechamento(new QPushButton(QStringLiteral("Fec&hamento"), this)) {
+    setObjectName(QStringLiteral("frmAbreMovimento"));
+    m_DataRecolhimento->setObjectName(QStringLiteral("dteDataRecolhimento"));
+    m_BotaoNovaAbertura->setObjectName(QStringLiteral("btnNovaAbertura"));
+    m_BotaoSimulacao->setObjectName(QStringLiteral("btnSimulacao"));
+    m_BotaoFechamento->setObjectName(QStringLiteral("btnFechamento"));
+
+    auto* titulo = new QLabel(QStringLiteral("Abertura de Movimento"), this);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 2);
+    titulo->setFont(fonte);
+
+    auto* grupo = new QGroupBox(this);
+    auto* linha = new QHBoxLayout(grupo);
+    auto* rotulo = new QLabel(QStringLiteral("Data de Recolhimento:"), grupo);
+    rotulo->setBuddy(m_DataRecolhimento->Edicao());
+    m_DataRecolhimento->setFixedWidth(130);
+    linha->addWidget(rotulo);
+    linha->addWidget(m_DataRecolhimento);
+    linha->addStretch(1);
+
+    Conteudo()->addWidget(titulo);
+    Conteudo()->addWidget(grupo);
+    Conteudo()->addStretch(1);
+
+    // The frame's commands stand before the base's "&Salvar" and "&Cancelar", which take their
+    // place while editing.
+    BarraBotoes()->insertWidget(1, m_BotaoNovaAbertura);
+    BarraBotoes()->insertWidget(2, m_BotaoSimulacao);
+    BarraBotoes()->insertWidget(3, m_BotaoFechamento);
+    BotaoAlterar()->setVisible(false);
+    BotaoExcluir()->setVisible(false);
+    disconnect(BotaoSalvar(), &QPushButton::clicked, this, &TFramePadrao::Salvar);
+    disconnect(BotaoCancelar(), &QPushButton::clicked, this, &TFramePadrao::Cancelar);
+    connect(BotaoSalvar(), &QPushButton::clicked, this, &TfrmAbreMovimento::btnSalvarClick);
+    connect(BotaoCancelar(), &QPushButton::clicked, this, &TfrmAbreMovimento::btnCancelarClick);
+    connect(m_BotaoNovaAbertura, &QPushButton::clicked, this, &TfrmAbreMovimento::btnNovaAberturaClick);
+    connect(m_BotaoSimulacao, &QPushButton::clicked, this, &TfrmAbreMovimento::btnSimulacaoClick);
+    connect(m_BotaoFechamento, &QPushButton::clicked, this, &TfrmAbreMovimento::btnFechamentoClick);
+
+    m_DataRecolhimento->setEnabled(false);
+    m_Abertura->Mostrar();
+    m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    Atualizar();
+}
+
+TfrmAbreMovimento::~TfrmAbreMovimento() = default;
+
+void TfrmAbreMovimento::DefinirFechamento(TVerificadorCertificado* certificado,
+                                          TGeradorArquivoJanela::TFabricaTarefa fabrica) {
+    m_Certificado = certificado;
+    m_FabricaFechamento = std::move(fabrica);
+}
+
+void TfrmAbreMovimento::Atualizar() {
+    m_BotaoSimulacao->setEnabled(m_Abertura->SimulacaoHabilitada());
+    m_BotaoFechamento->setEnabled(m_Abertura->FechamentoHabilitado());
+    m_BotaoNovaAbertura->setEnabled(true);
+}
+
+void TfrmAbreMovimento::Exibir(const TRecArvore& /*no*/) {
+    if (EmEdicao()) {
+        m_Abertura->Cancelar();
+        SairEdicao();
+    }
+    m_Abertura->Mostrar();
+    m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    Atualizar();
+}
+
+void TfrmAbreMovimento::AoMudarEdicao(bool emEdicao) {
+    BotaoAlterar()->setVisible(false);
+    BotaoExcluir()->setVisible(false);
+    m_BotaoNovaAbertura->setVisible(!emEdicao);
+    m_BotaoSimulacao->setVisible(!emEdicao);
+    m_BotaoFechamento->setVisible(!emEdicao);
+    m_DataRecolhimento->setEnabled(emEdicao);
+    if (emEdicao)
+        m_DataRecolhimento->setFocus();
+    Atualizar();
+}
+
+void TfrmAbreMovimento::btnNovaAberturaClick() {
+    m_Abertura->NovaAbertura();
+    if (m_Abertura->Editando())
+        EntrarEdicao();
+    else
+        SairEdicao();
+}
+
+void TfrmAbreMovimento::btnSalvarClick() {
+    bool salvo = false;
+    {
+        TCursorEspera espera;
+        salvo = m_Abertura->Salvar(m_DataRecolhimento->Valor());
+    }
+    if (!salvo) {
+        m_DataRecolhimento->setFocus();
+        m_DataRecolhimento->Edicao()->selectAll();
+        return;
+    }
+    m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    SairEdicao();
+    const int complemento = m_Abertura->NoComplemento();
+    if (complemento >= 0 && Janela() != nullptr)
+        Janela()->SelecionarNo(complemento);
+}
+
+void TfrmAbreMovimento::btnCancelarClick() {
+    m_Abertura->Cancelar();
+    m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    SairEdicao();
+}
+
+void TfrmAbreMovimento::btnSimulacaoClick() {
+    TSimulacaoJanela::Simular(this, Janela(), TEscopoSimulacao::Todos);
+}
+
+void TfrmAbreMovimento::Bloquear(bool bloquear) {
+    if (Janela() != nullptr)
+        Janela()->HabilitarNavegacao(!bloquear);
+    if (bloquear) {
+        m_BotaoNovaAbertura->setEnabled(false);
+        m_BotaoSimulacao->setEnabled(false);
+        m_BotaoFechamento->setEnabled(false);
+    } else {
+        Atualizar();
+    }
+}
+
+void TfrmAbreMovimento::btnFechamentoClick() {
+    if (m_Certificado == nullptr || !m_FabricaFechamento) {
+        TUtilitarios::Instancia().ExibirMensagemArgs(
+            QStringLiteral("FE"), static_cast<int>(TTipoMensagem::Erro), 0,
+            QStringLiteral("O fechamento não está disponível: o acesso ao Telvia não foi instalado."), 0, {},
+            TBotaoMensagem::OK);
+        return;
+    }
+    TGeradorArquivoJanela gerador(this, m_FabricaFechamento);
+    gerador.DefinirAoIniciar([this] { Bloquear(true); });
+    TFechamentoMovimento fechamento(TIbxUtils::Instancia(), TArvore::Instancia(), TAmbiente::Instancia(),
+                                    TUtilitarios::Instancia(), *m_Certificado, gerador);
+    TResultadoFechamento resultado = TResultadoFechamento::Recusado;
+    try {
+        TCursorEspera espera;
+        resultado = fechamento.Fechar();
+    } catch (const std::exception& falha) {
+        TUtilitarios::Instancia().TratarExcecao(falha);
+        resultado = TResultadoFechamento::FalhaGeracao;
+    }
+
+    // The date shown follows the collection: empty once the closing erased the opening.
+    m_Abertura->Mostrar();
+    m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    Bloquear(false);
+    if (Janela() != nullptr &&
+        (resultado == TResultadoFechamento::Concluido || resultado == TResultadoFechamento::FalhaGeracao ||
+         !fechamento.NosInconsistentes().isEmpty()))
+        Janela()->AtualizarArvore();
+    if (fechamento.MostrarRelatorio()) {
+        TfrmListaInconsistencias inconsistencias(3, this);
+        inconsistencias.exec();
+    }
+}
