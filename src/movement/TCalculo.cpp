@@ -166,8 +166,12 @@ double TCalculo::IndiceJAM(const TContexto& contexto, TDateTime competencia) {
     bool ausente = false;
     const double indice =
         m_Indices->JAM(contexto.categoria, competencia, contexto.opcao, contexto.edital, ausente);
-    if (ausente)
-        m_Indices->RegistrarIndiceAusente(contexto.chave, competencia);
+    if (ausente) {
+        if (m_RegistroIndiceAusente)
+            m_RegistroIndiceAusente(contexto.chave, competencia);
+        else
+            m_Indices->RegistrarIndiceAusente(contexto.chave, competencia);
+    }
     return indice;
 }
 

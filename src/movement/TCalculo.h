@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -51,6 +52,14 @@ public:
     // reloads the record of the bond and answers the total; -1 when the calculation failed
     // (nothing is written).
     double CalcularGravar(TVinculo& vinculo);
+
+    // Who records a missing JAM index of a bond (message 372, with the competence) in place of the
+    // calculation itself: a file run that keeps its inconsistencies apart from the transaction it
+    // may roll back. Without one, the calculation records it as a closing inconsistency.
+    using TRegistroIndiceAusente = std::function<void(const TChaveVinculo& chave, TDateTime competencia)>;
+    void DefinirRegistroIndiceAusente(TRegistroIndiceAusente registro) {
+        m_RegistroIndiceAusente = std::move(registro);
+    }
 
     // The sum of the twenty amounts of the four parts.
     double Total() const;
@@ -105,6 +114,7 @@ private:
     std::unique_ptr<TDiaUtil> m_DiaUtil;
     std::unique_ptr<TIndicesCalculo> m_Indices;
     std::unique_ptr<TRescisao> m_Rescisao;
+    TRegistroIndiceAusente m_RegistroIndiceAusente;
     std::map<std::pair<int, qint64>, TDadosEmpresa> m_Empresas;
     bool m_PagamentoLido = false;
     double m_ValorDissidio = 0;

@@ -1,0 +1,147 @@
+#include "TEnvioArquivo.h"
+
+#include "TApresentadorGravador.h"
+#include "TBancoTeste.h"
+#include "TCanalFalso.h"
+#include "TConfiguracao.h"
+#include "TRelogioTeste.h"
+#include "TUtilitarios.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication& Aplicacao() {
+    static int argc = 1;
+    static char nome[] = "zorv_tests_exchange";
+    static char* argv[] = {nome, nullptr};
+    static QCoreApplication* aplicacao =
+        QCoreApplication::instance() != nullptr ? nullptr : new QCoreApplication(argc, argv);
+    (void)aplicacao;
+    return *QCoreApplication::instance();
+}
+
+class TEnvioArquivoTest : public ::testing::Test {
+protected:
+    TEnvioArquivoTest() : m_Relogio(QDateTime(QDate(2010, 7, 12), QTime(14, 5, 9, 7))) {
+        m_Utilitarios.DefinirBanco(&banco());
+        m_Utilitarios.DefinirApresentador(&m_Gravador);
+        m_Utilitarios.DefinirCanal(&m_Canal);
+    }
+    TIbxUtils& banco() { return m_Teste.Banco(); }
+    int Contar(const QString& sql, const TParametros& parametros = {}) {
+        return banco().Query(sql, parametros)->Valor(0).AsInteger();
+    }
+    // A generated file in the test's folder.
+    QString Arquivo() {
+        const QString caminho = QDir(m_Teste.Pasta()).filePath(QStringLiteral("SolicitacaoIS.VSK"));
+        QFile arquivo(caminho);
+        arquivo.open(QIODevice::WriteOnly);
+        arquivo.write("LINHA\r\n");
+        return caminho;
+    }
+    // Provisional protocol with one company and one worker, its line.
+    void Preparar(TEnvioArquivo& envio) {
+        ASSERT_TRUE(envio.Iniciar(7, QStringLiteral("CERTIFICADO")));
+        ASSERT_TRUE(envio.Protocolo().IncluirEnvioEmpresa({1, 111, QString(), 0, QString(), NullDate}));
+        ASSERT_TRUE(envio.Protocolo().IncluirEnvioEmpregado({1, 111, 10000000001, 1,
+                                                             TDataHora::DeData(QDate(2001, 3, 1)), QString(),
+                                                             1, QString(), NullDate}));
+        ASSERT_TRUE(envio.GravarLinhas({QStringLiteral("LINHA")}));
+    }
+
+    TBancoTeste m_Teste;
+    TRelogioTeste m_Relogio;
+    TUtilitarios m_Utilitarios;
+    TApresentadorGravador m_Gravador;
+    TCanalFalso m_Canal;
+};
+
+TEST_F(TEnvioArquivoTest, ChannelCallsGoThroughTheInstalledWay) {
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({});
+    TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+    int chamadas = 0;
+    envio.DefinirExecucaoCanal([&](const std::function<void()>& chamada) {
+        ++chamadas;
+        chamada();
+    });
+    EXPECT_EQ(envio.Certificado(), m_Canal.certificado);
+    Preparar(envio);
+    const QString arquivo = Arquivo();
+    ASSERT_TRUE(envio.Transmitir(arquivo, TEnvioArquivo::kServicoSaldo));
+    ASSERT_TRUE(envio.Concluir());
+    EXPECT_EQ(chamadas, 2);
+    ASSERT_EQ(m_Canal.envios.size(), 1u);
+    EXPECT_EQ(m_Canal.envios[0].servico, "GES");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE CO_PROTOCOLO = '2005060100000042' AND "
+                     "NU_ARQUIVO = 7 AND CO_CERTIFICADO_DIGITAL = 'CERTIFICADO'"),
+              1);
+    EXPECT_EQ(
+        Contar("SELECT COUNT(*) FROM SFGTBG15_ENVIO_EMPRESA WHERE CO_PROTOCOLO = '2005060100000042' AND "
+               "VR_TOTAL_RECOLHIDO = 1"),
+        1);
+    // Afterwards the companion goes; the file too, unless kept.
+    EXPECT_TRUE(QFile::exists(arquivo.chopped(4) + ".VS1"));
+    envio.RemoverArquivos(arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo.chopped(4) + ".VS1"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(TEnvioArquivoTest, ChannelThatCannotBeReachedIsNoResultAndRollsBack) {
+    m_Utilitarios.DefinirCanal(nullptr);
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({"GRAVA_ARQUIVO=S"});
+    const QString arquivo = Arquivo();
+    {
+        TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+        EXPECT_TRUE(envio.Certificado().isEmpty());
+        Preparar(envio);
+        EXPECT_FALSE(envio.Transmitir(arquivo, TEnvioArquivo::kServicoSaldo));
+        EXPECT_EQ(envio.Falha(), TEnvioArquivo::TFalha::Canal);
+        EXPECT_EQ(envio.ResultadoCanal(), -1);
+        EXPECT_TRUE(envio.MensagemCanal().isEmpty());
+        envio.RemoverArquivos(arquivo);
+    }
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO"), 0);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG15_ENVIO_EMPRESA"), 0);
+}
+
+TEST_F(TEnvioArquivoTest, WithoutItsFileNothingIsSent) {
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({});
+    TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+    Preparar(envio);
+    EXPECT_FALSE(envio.Transmitir(QDir(m_Teste.Pasta()).filePath("NADA.VSK"), TEnvioArquivo::kServicoSaldo));
+    EXPECT_EQ(envio.Falha(), TEnvioArquivo::TFalha::Arquivo);
+    EXPECT_TRUE(m_Canal.envios.empty());
+}
+
+TEST_F(TEnvioArquivoTest, CallHandedToTheMainThreadRunsThereAndIsWaitedFor) {
+    QCoreApplication& aplicacao = Aplicacao();
+    QThread* principal = nullptr;
+    TEnvioArquivo::ExecutarNaThreadPrincipal([&] { principal = QThread::currentThread(); });
+    EXPECT_EQ(principal, aplicacao.thread());
+
+    QThread* executada = nullptr;
+    bool esperou = false;
+    QEventLoop laco;
+    QThread* trabalho = QThread::create([&] {
+        TEnvioArquivo::ExecutarNaThreadPrincipal([&] { executada = QThread::currentThread(); });
+        esperou = executada != nullptr;
+    });
+    QObject::connect(trabalho, &QThread::finished, &laco, &QEventLoop::quit);
+    QTimer::singleShot(30000, &laco, &QEventLoop::quit);
+    trabalho->start();
+    laco.exec();
+    trabalho->wait();
+    delete trabalho;
+    EXPECT_EQ(executada, aplicacao.thread());
+    EXPECT_TRUE(esperou);
+}
+
+} // namespace
