@@ -26,6 +26,7 @@ void TRegrasCategoriaTrabalhador::EscolherCategoria(int categoria, TCampos& camp
         if (campos.codigoMovimentacao.trimmed().compare(QLatin1String("I4"), Qt::CaseInsensitive) == 0)
             campos.codigoMovimentacao.clear();
     }
+    InformarAdmissao(categoria, campos);
     if (categoria == kDiretor) {
         if (!m_CTPSGuardada) {
             m_CTPS = campos.ctps;
@@ -39,6 +40,11 @@ void TRegrasCategoriaTrabalhador::EscolherCategoria(int categoria, TCampos& camp
         campos.serieCtps = m_SerieCTPS;
         Reiniciar();
     }
+}
+
+void TRegrasCategoriaTrabalhador::InformarAdmissao(int categoria, TCampos& campos) {
+    if (!DataOpcaoAberta(categoria))
+        campos.opcao = campos.admissao;
 }
 
 void TRegrasCategoriaTrabalhador::Reiniciar() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TDataHora.h"
+
 #include <QString>
 
 // The rules of the worker entry tied to the category the user chooses: which fields the
@@ -16,9 +18,12 @@ public:
         QString codigoMovimentacao;
         QString ctps;
         QString serieCtps;
+        TDateTime admissao = NullDate;
+        TDateTime opcao = NullDate;
     };
 
-    // Categories 1, 3, 4 and 7 close the option date; the others leave it open.
+    // Categories 1, 3, 4 and 7 close the option date (their FGTS option is the admission); the
+    // others leave it open.
     static bool DataOpcaoAberta(int categoria);
     // Category 6 closes the CBO (it is fixed at "005121").
     static bool CBOAberto(int categoria);
@@ -27,8 +32,11 @@ public:
 
     // The user chose a category. Category 6 fixes the CBO at "005121"; any other empties a CBO
     // of "005121" and a movement code "I4". Category 5 sets the work card number and series
-    // aside and empties them; choosing another category afterwards gives them back.
+    // aside and empties them; choosing another category afterwards gives them back. A category
+    // that closes the option date makes it the admission date.
     void EscolherCategoria(int categoria, TCampos& campos);
+    // The admission date was typed: an option date closed by the category follows it.
+    static void InformarAdmissao(int categoria, TCampos& campos);
     // Forgets a work card set aside (another record is shown).
     void Reiniciar();
 

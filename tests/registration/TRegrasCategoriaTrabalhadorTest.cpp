@@ -64,4 +64,22 @@ TEST(TRegrasCategoriaTrabalhadorTest, DirectorSetsTheWorkCardAsideAndLeavingGive
     EXPECT_EQ(campos.ctps, "") << "another record shown: nothing to give back";
 }
 
+TEST(TRegrasCategoriaTrabalhadorTest, AClosedOptionDateFollowsTheAdmission) {
+    const TDateTime admissao = TDataHora::Codificar(2005, 3, 1);
+    const TDateTime opcao = TDataHora::Codificar(2006, 1, 2);
+    TRegrasCategoriaTrabalhador regras;
+    TCampos campos{"", "", "", "", admissao, opcao};
+    regras.EscolherCategoria(2, campos);
+    EXPECT_EQ(campos.opcao, opcao) << "an open option date is the user's";
+    regras.EscolherCategoria(4, campos);
+    EXPECT_EQ(campos.opcao, admissao);
+
+    campos.admissao = TDataHora::Codificar(2007, 8, 9);
+    TRegrasCategoriaTrabalhador::InformarAdmissao(1, campos);
+    EXPECT_EQ(campos.opcao, campos.admissao);
+    campos.admissao = NullDate;
+    TRegrasCategoriaTrabalhador::InformarAdmissao(6, campos);
+    EXPECT_EQ(campos.opcao, TDataHora::Codificar(2007, 8, 9));
+}
+
 } // namespace
