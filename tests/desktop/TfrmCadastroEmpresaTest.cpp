@@ -55,6 +55,16 @@ protected:
     std::unique_ptr<TfrmCadastroEmpresa> m_Frame;
 };
 
+TEST_F(TfrmCadastroEmpresaTest, ListsComeFromTheReferenceTables) {
+    EXPECT_EQ(Lista("cmbUF")->count(), Contar("SELECT COUNT(*) FROM SFGTBT08_UNIDADE_FEDERACAO"));
+    TListaSuspensa* cnae = Lista("cmbCNAE");
+    EXPECT_EQ(cnae->count(), Contar("SELECT COUNT(*) FROM SFGTBT03_ATIVIDADE_CNAE_NIVEL_5"));
+    EXPECT_EQ(cnae->itemText(0), "0111301") << "seven digits with leading zeros";
+    EXPECT_EQ(Lista("cmbFPAS")->itemText(0), "507");
+    EXPECT_TRUE(Lista("cmbSimples")->itemText(0).startsWith("1 - "));
+    EXPECT_EQ(Lista("cmbSimples")->currentIndex(), -1);
+}
+
 TEST_F(TfrmCadastroEmpresaTest, TheResponsiblePartysKeyFillsTheAddressAndSavingMakesItACompanyToo) {
     NovaNaRaiz();
     EXPECT_TRUE(Lista("cmbTipoInscricao")->hasFocus());

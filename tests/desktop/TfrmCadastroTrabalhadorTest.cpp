@@ -69,6 +69,19 @@ protected:
     std::unique_ptr<TfrmCadastroTrabalhador> m_Frame;
 };
 
+TEST_F(TfrmCadastroTrabalhadorTest, ListsComeFromTheReferenceTables) {
+    TListaSuspensa* categoria = Lista("cmbCategoria");
+    EXPECT_EQ(categoria->count(), Contar("SELECT COUNT(*) FROM SFGTBT04_CATEGORIA_EMPREGADO"));
+    EXPECT_EQ(categoria->itemText(0), "01 - Empregado");
+    EXPECT_EQ(categoria->currentIndex(), -1);
+    TListaSuspensa* cbo = Lista("cmbCBO");
+    EXPECT_EQ(cbo->count(), Contar("SELECT COUNT(*) FROM SFGTBT05_OCUPACAO_NIVEL_4") - 1);
+    EXPECT_EQ(cbo->findText("005121"), -1) << "the domestic CBO is fixed by the category, not chosen";
+    EXPECT_TRUE(Lista("cmbCodigoSaque")->itemText(0).startsWith("01- "));
+    EXPECT_TRUE(Lista("cmbCodigoMovimentacao")->itemText(0).startsWith("I1 - "));
+    EXPECT_TRUE(Lista("cmbGrauInstrucao")->itemText(0).startsWith("01 - "));
+}
+
 TEST_F(TfrmCadastroTrabalhadorTest, DomesticCategoryFixesTheCBOAndAnotherCategoryEmptiesIt) {
     NovoNaEmpresa();
     TListaSuspensa* cbo = Lista("cmbCBO");

@@ -79,15 +79,20 @@ void TFrameCadastro::AoMudarEdicao(bool emEdicao) {
         botao->setVisible(!emEdicao);
 }
 
-void TFrameCadastro::PreencherLista(TListaSuspensa* lista, const QString& sql, const QString& prefixo) {
+bool TFrameCadastro::PreencherLista(TListaSuspensa* lista, const QString& sql) {
     try {
         lista->Preencher(
             TItensLista::Carregar(TIbxUtils::Instancia(), sql, {}, lista->objectName(), false, false));
-    } catch (const EBancoDados&) {
+        lista->setCurrentIndex(-1);
+        return true;
+    } catch (const std::exception&) {
         lista->clear();
-        Utilitarios().ExibirMensagem(prefixo + QStringLiteral("0144"), 1, 0, QString(), 0,
-                                     TBotaoMensagem::OK);
+        return false;
     }
+}
+
+void TFrameCadastro::AvisarFalhaListas(const QString& prefixo) {
+    Utilitarios().ExibirMensagem(prefixo + QStringLiteral("0144"), 1, 0, QString(), 0, TBotaoMensagem::OK);
 }
 
 void TFrameCadastro::AvisarVersaoFutura(const QString& prefixo) {

@@ -47,9 +47,11 @@ protected:
     // The tabs' controls follow the edit state; the frame's buttons are hidden while editing.
     void AoMudarEdicao(bool emEdicao) override;
 
-    // A list filled by a query of the reference tables; a database failure leaves it empty
-    // and shows prefix + "0144".
-    void PreencherLista(TListaSuspensa* lista, const QString& sql, const QString& prefixo);
+    // A list filled by a query of the reference tables, nothing chosen; false, with the list
+    // empty, when the database fails.
+    static bool PreencherLista(TListaSuspensa* lista, const QString& sql);
+    // The lists could not be filled: prefix + "0144".
+    static void AvisarFalhaListas(const QString& prefixo);
     // The function is not in this version yet: an information message with the prefix.
     void AvisarVersaoFutura(const QString& prefixo);
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString kPrefixo = TCadastroEmpresa::Prefixo;
@@ -112,22 +113,19 @@ void TfrmCadastroEmpresa::CriarCampos() {
 }
 
 void TfrmCadastroEmpresa::PreencherListas() {
-    PreencherLista(m_UF, QStringLiteral("SELECT SG_UF FROM SFGTBT08_UNIDADE_FEDERACAO ORDER BY SG_UF"),
-                   kPrefixo);
-    PreencherLista(m_CNAE,
-                   QStringLiteral("SELECT LPAD(CAST(NU_IBGE AS VARCHAR(7)), 7, '0') FROM "
-                                  "SFGTBT03_ATIVIDADE_CNAE_NIVEL_5 ORDER BY NU_IBGE"),
-                   kPrefixo);
-    PreencherLista(m_FPAS,
-                   QStringLiteral("SELECT CAST(NU_INSS AS VARCHAR(3)) FROM SFGTBT01_FPAS ORDER BY NU_INSS"),
-                   kPrefixo);
-    PreencherLista(m_Simples,
-                   QStringLiteral("SELECT CAST(NU_SIMPLES AS VARCHAR(6)) || ' - ' || DE_SIMPLES FROM "
-                                  "SFGTBT02_TIPO_OPCAO_SIMPLES ORDER BY NU_SIMPLES"),
-                   kPrefixo);
-    // A list of one row selects it; an entry starts with nothing chosen.
-    for (TListaSuspensa* lista : {m_UF, m_CNAE, m_FPAS, m_Simples})
-        lista->setCurrentIndex(-1);
+    const std::pair<TListaSuspensa*, QString> listas[] = {
+        {m_UF, QStringLiteral("SELECT SG_UF FROM SFGTBT08_UNIDADE_FEDERACAO ORDER BY SG_UF")},
+        {m_CNAE, QStringLiteral("SELECT LPAD(CAST(NU_IBGE AS VARCHAR(7)), 7, '0') FROM "
+                                "SFGTBT03_ATIVIDADE_CNAE_NIVEL_5 ORDER BY NU_IBGE")},
+        {m_FPAS, QStringLiteral("SELECT CAST(NU_INSS AS VARCHAR(3)) FROM SFGTBT01_FPAS ORDER BY NU_INSS")},
+        {m_Simples, QStringLiteral("SELECT CAST(NU_SIMPLES AS VARCHAR(6)) || ' - ' || DE_SIMPLES FROM "
+                                   "SFGTBT02_TIPO_OPCAO_SIMPLES ORDER BY NU_SIMPLES")},
+    };
+    bool preenchidas = true;
+    for (const auto& [lista, sql] : listas)
+        preenchidas = PreencherLista(lista, sql) && preenchidas;
+    if (!preenchidas)
+        AvisarFalhaListas(kPrefixo);
     CarregarCampos();
 }
 

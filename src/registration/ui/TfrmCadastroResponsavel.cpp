@@ -109,9 +109,8 @@ void TfrmCadastroResponsavel::CriarCampos() {
 }
 
 void TfrmCadastroResponsavel::PreencherListas() {
-    PreencherLista(m_UF, QStringLiteral("SELECT SG_UF FROM SFGTBT08_UNIDADE_FEDERACAO ORDER BY SG_UF"),
-                   kPrefixo);
-    m_UF->setCurrentIndex(-1);
+    if (!PreencherLista(m_UF, QStringLiteral("SELECT SG_UF FROM SFGTBT08_UNIDADE_FEDERACAO ORDER BY SG_UF")))
+        AvisarFalhaListas(kPrefixo);
     CarregarCampos();
 }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString kPrefixo = TCadastroTrabalhador::Prefixo;
@@ -253,31 +254,25 @@ void TfrmCadastroTrabalhador::CriarDadosFinanceiros() {
 }
 
 void TfrmCadastroTrabalhador::PreencherListas() {
-    PreencherLista(
-        m_Categoria,
-        QStringLiteral("SELECT LPAD(CAST(NU_CATEGORIA AS VARCHAR(2)), 2, '0') || ' - ' || DE_CATEGORIA "
-                       "FROM SFGTBT04_CATEGORIA_EMPREGADO ORDER BY NU_CATEGORIA"),
-        kPrefixo);
-    PreencherLista(
-        m_GrauInstrucao,
-        QStringLiteral("SELECT LPAD(CAST(NU_GRAU_INSTRUCAO AS VARCHAR(2)), 2, '0') || ' - ' || "
-                       "DE_GRAU_INSTRUCAO FROM SFGTBT09_TIPO_GRAU_INSTRUCAO ORDER BY NU_GRAU_INSTRUCAO"),
-        kPrefixo);
-    PreencherLista(m_CBO,
-                   QStringLiteral("SELECT CO_CBO FROM SFGTBT05_OCUPACAO_NIVEL_4 WHERE CO_CBO <> '005121' "
-                                  "ORDER BY CO_CBO"),
-                   kPrefixo);
-    PreencherLista(
-        m_CodigoMovimentacao,
-        QStringLiteral("SELECT CO_MOVIMENTACAO || ' - ' || DE_MOVIMENTACAO FROM SFGTBT07_TIPO_MOVIMENTACAO "
-                       "ORDER BY CO_MOVIMENTACAO"),
-        kPrefixo);
-    PreencherLista(
-        m_CodigoSaque,
-        QStringLiteral("SELECT CO_SAQUE || '- ' || DE_SAQUE FROM SFGTBT06_MOTIVO_SAQUE ORDER BY CO_SAQUE"),
-        kPrefixo);
-    for (TListaSuspensa* lista : {m_Categoria, m_GrauInstrucao, m_CBO, m_CodigoMovimentacao, m_CodigoSaque})
-        lista->setCurrentIndex(-1);
+    const std::pair<TListaSuspensa*, QString> listas[] = {
+        {m_Categoria, QStringLiteral("SELECT LPAD(CAST(NU_CATEGORIA AS VARCHAR(2)), 2, '0') || ' - ' || "
+                                     "DE_CATEGORIA FROM SFGTBT04_CATEGORIA_EMPREGADO ORDER BY NU_CATEGORIA")},
+        {m_GrauInstrucao,
+         QStringLiteral("SELECT LPAD(CAST(NU_GRAU_INSTRUCAO AS VARCHAR(2)), 2, '0') || ' - ' || "
+                        "DE_GRAU_INSTRUCAO FROM SFGTBT09_TIPO_GRAU_INSTRUCAO "
+                        "ORDER BY NU_GRAU_INSTRUCAO")},
+        {m_CBO, QStringLiteral("SELECT CO_CBO FROM SFGTBT05_OCUPACAO_NIVEL_4 WHERE CO_CBO <> '005121' "
+                               "ORDER BY CO_CBO")},
+        {m_CodigoMovimentacao, QStringLiteral("SELECT CO_MOVIMENTACAO || ' - ' || DE_MOVIMENTACAO FROM "
+                                              "SFGTBT07_TIPO_MOVIMENTACAO ORDER BY CO_MOVIMENTACAO")},
+        {m_CodigoSaque, QStringLiteral("SELECT CO_SAQUE || '- ' || DE_SAQUE FROM SFGTBT06_MOTIVO_SAQUE "
+                                       "ORDER BY CO_SAQUE")},
+    };
+    bool preenchidas = true;
+    for (const auto& [lista, sql] : listas)
+        preenchidas = PreencherLista(lista, sql) && preenchidas;
+    if (!preenchidas)
+        AvisarFalhaListas(kPrefixo);
     CarregarCampos();
 }
 
