@@ -329,8 +329,8 @@ void TfrmCadastroTrabalhador::CarregarCampos() {
     m_Sexo->SelecionarCodigo(trabalhador.Sexo() > 0 ? QString::number(trabalhador.Sexo()) : QString());
     m_GrauInstrucao->SelecionarCodigo(trabalhador.GrauInstrucao());
     m_CBO->SelecionarCodigo(vinculo.CBO());
-    m_CTPS->setText(trabalhador.CTPS().trimmed());
-    m_SerieCTPS->setText(trabalhador.SerieCTPS().trimmed());
+    m_CTPS->setText(TextoNumero(trabalhador.CTPS()));
+    m_SerieCTPS->setText(TextoNumero(trabalhador.SerieCTPS()));
     m_Nascimento->DefinirValor(trabalhador.DataNascimento());
     m_Admissao->DefinirValor(vinculo.DataAdmissao());
     m_Opcao->DefinirValor(vinculo.DataOpcao());
