@@ -165,8 +165,6 @@ QString TCamposVinculoCli::Aplicar(TCamposCli& campos, TTrabalhador& trabalhador
     // the worker's accounts; it is then the employer's ("E"), or none ("N") when zero.
     if (rescisao.OrigemSaldoRescisorio().trimmed() == QLatin1String("C"))
         return QStringLiteral("O saldo rescisório vem das contas do trabalhador e não pode ser informado.");
-    const double saldo = campos.Decimal(QStringLiteral("saldoRescisorio"));
-    rescisao.DefinirSaldoRescisorio(saldo);
-    rescisao.DefinirOrigemSaldoRescisorio(saldo > 0 ? QStringLiteral("E") : QStringLiteral("N"));
+    rescisao.InformarSaldoEmpresa(campos.Decimal(QStringLiteral("saldoRescisorio")));
     return QString();
 }

@@ -137,7 +137,5 @@ void TLeituraFolha::LerTrabalhador(const QString& linha, TTrabalhador& trabalhad
         rescisao.DefinirPensaoAlimenticia(Valor(linha, T::PercentualPensao));
     else if (tipoPensao == u"V")
         rescisao.DefinirPensaoAlimenticia(Valor(linha, T::ValorPensao));
-    const double saldo = Valor(linha, T::SaldoInformado);
-    rescisao.DefinirSaldoRescisorio(saldo);
-    rescisao.DefinirOrigemSaldoRescisorio(saldo > 0 ? QStringLiteral("E") : QStringLiteral("N"));
+    rescisao.InformarSaldoEmpresa(Valor(linha, T::SaldoInformado));
 }

@@ -50,6 +50,42 @@ QString TCadastroEmpresa::ValidarCampos(TEmpresa& empresa) {
     return sequencia.Executar(Prefixo, m_Utilitarios);
 }
 
+TCadastroEmpresa::TInscricaoInformada TCadastroEmpresa::ConferirInscricao(TEmpresa& empresa, bool copiar) {
+    const int tipo = empresa.TipoInscricao();
+    if ((tipo != 1 && tipo != 2) || empresa.InscricaoNumero() == 0)
+        return TInscricaoInformada::Livre;
+    TEmpresa registrada(m_Banco, m_Arvore);
+    if (!registrada.ConsultarPorInscricao(tipo, empresa.InscricaoNumero())) {
+        m_Utilitarios.ExibirMensagem(Prefixo + QStringLiteral("0144"), 1, 0, QString(), 0,
+                                     TBotaoMensagem::OK);
+        return TInscricaoInformada::Livre;
+    }
+    if (registrada.Quantidade() == 0)
+        return TInscricaoInformada::Livre;
+    const QString estado = registrada.Estado().trimmed();
+    if (estado == u"E" || estado == u"A") {
+        m_Utilitarios.ExibirMensagem(Prefixo + QStringLiteral("0207"), 1, 0, QString(), 0,
+                                     TBotaoMensagem::OK);
+        return TInscricaoInformada::Empresa;
+    }
+    if (copiar) {
+        empresa.DefinirRazaoSocial(registrada.RazaoSocial());
+        empresa.DefinirTelefone(registrada.Telefone());
+        empresa.DefinirDDD(registrada.DDD());
+        TEndereco& origem = registrada.Endereco();
+        TEndereco& destino = empresa.Endereco();
+        destino.DefinirLogradouro(origem.Logradouro());
+        destino.DefinirBairro(origem.Bairro());
+        destino.DefinirLocalidade(origem.Localidade());
+        destino.DefinirCEP(origem.CEP());
+        destino.DefinirUF(origem.UF());
+        empresa.DefinirCNAE(QString());
+        empresa.DefinirFPAS(QString());
+        empresa.DefinirSimples(0);
+    }
+    return TInscricaoInformada::Responsavel;
+}
+
 TResultadoCadastro TCadastroEmpresa::Salvar(TEmpresa& empresa, bool inclusao) {
     if (inclusao) {
         TEmpresa existente(m_Banco, m_Arvore);

@@ -16,7 +16,21 @@ class TCadastroEmpresa {
 public:
     static inline const QString Prefixo = QStringLiteral("10");
 
+    // What the inscription typed in a new company's entry stands for.
+    enum class TInscricaoInformada {
+        Livre,       // no type chosen, a zero number, or a key that is not registered
+        Responsavel, // the responsible party only ("R")
+        Empresa,     // a registered company ("E" or "A"); 0207 was shown
+    };
+
     explicit TCadastroEmpresa(TUtilitarios& utilitarios, TDBUtils* banco = nullptr, TArvore* arvore = nullptr);
+
+    // The check made when the user leaves the inscription of a new company (with a type chosen
+    // and a number other than zero): a key that holds a company shows 0207; a key of the
+    // responsible party only, with `copiar`, copies the party's corporate name, telephone, DDD
+    // and address into the company and empties CNAE, FPAS and SIMPLES. A database failure
+    // shows 0144 and answers Livre (the save checks the key again).
+    TInscricaoInformada ConferirInscricao(TEmpresa& empresa, bool copiar = true);
 
     // Runs the checks in entry order; shows the first failure and answers its field's name
     // ("tipo", "inscricao", "razao", "logradouro", "bairro", "cep", "cidade", "uf", "ddd",

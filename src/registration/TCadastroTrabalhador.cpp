@@ -57,6 +57,7 @@ bool TCadastroTrabalhador::PossuiComplementosAposRescisao(TTrabalhador& trabalha
 }
 
 TResultadoCadastro TCadastroTrabalhador::Salvar(TTrabalhador& trabalhador, bool inclusao, bool selecaoContasPossivel) {
+    m_SelecaoContasPedida = false;
     if (!ValidarCampos(trabalhador).isEmpty())
         return TResultadoCadastro::Recusado;
     TVinculo& vinculo = trabalhador.Vinculo();
@@ -85,8 +86,10 @@ TResultadoCadastro TCadastroTrabalhador::Salvar(TTrabalhador& trabalhador, bool 
             TContaSaldoTrabalhador contas(&trabalhador.Banco());
             const double totalContas = contas.SomaSaldo(chave);
             if (std::abs(totalContas - vinculo.Rescisao().SaldoRescisorio()) >= 0.005 &&
-                Perguntar(QStringLiteral("0414"), 0) == TBotaoMensagem::ResultadoSim)
+                Perguntar(QStringLiteral("0414"), 0) == TBotaoMensagem::ResultadoSim) {
+                m_SelecaoContasPedida = true;
                 return TResultadoCadastro::Cancelado;
+            }
         }
         excluirComplementos = PossuiComplementosAposRescisao(trabalhador);
     } catch (const EBancoDados&) {

@@ -34,10 +34,15 @@ public:
     // The worker's complements after the termination month must be deleted by the save.
     bool PossuiComplementosAposRescisao(TTrabalhador& trabalhador);
 
+    // Whether the last save stopped because the user answered "Yes" to 0414 (the caller then
+    // opens the choice of the accounts that make the termination balance).
+    bool SelecaoContasPedida() const { return m_SelecaoContasPedida; }
+
 private:
     int Perguntar(const QString& numero, int botaoPadrao);
     void Erro(const QString& numero);
 
     TUtilitarios& m_Utilitarios;
     TDBUtils* m_Banco;
+    bool m_SelecaoContasPedida = false;
 };

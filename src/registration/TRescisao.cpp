@@ -331,11 +331,38 @@ bool TRescisao::ValidarValoresInformados() {
 }
 
 bool TRescisao::ValidarInformacoes() {
-    if (m_DataDissidio != NullDate && !ValidarDataDissidio())
-        return false;
-    return ValidarValorDissidio() && ValidarValoresI3(false) && ValidarRemuneracaoAnterior() &&
-           ValidarRemuneracaoRescisao() && ValidarValorAvisoPrevio() && ValidarTipoPensao() &&
-           ValidarPercentualPensao() && ValidarValorPensao();
+    QString codigo;
+    return SequenciaInformacoes().Primeira(codigo).isEmpty();
+}
+
+TSequenciaValidacao TRescisao::SequenciaInformacoes() {
+    auto codigo = [this] { return CodigoErro(); };
+    TSequenciaValidacao sequencia;
+    sequencia.Adicionar(
+        QStringLiteral("dataDissidio"),
+        [this] { return m_DataDissidio == NullDate || ValidarDataDissidio(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("valorDissidio"), [this] { return ValidarValorDissidio(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("remuneracaoAnterior"), [this] { return ValidarValoresI3(false); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("remuneracaoAnterior"), [this] { return ValidarRemuneracaoAnterior(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("remuneracaoRescisao"), [this] { return ValidarRemuneracaoRescisao(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("valorAvisoPrevio"), [this] { return ValidarValorAvisoPrevio(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("tipoPensao"), [this] { return ValidarTipoPensao(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("valorPensao"), [this] { return ValidarPercentualPensao(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("valorPensao"), [this] { return ValidarValorPensao(); }, codigo);
+    return sequencia;
+}
+
+void TRescisao::InformarSaldoEmpresa(double saldo) {
+    m_SaldoRescisorio = saldo;
+    m_OrigemSaldoRescisorio = saldo > 0 ? QStringLiteral("E") : QStringLiteral("N");
 }
 
 bool TRescisao::ConsultarAliquotaMinimo(int categoria, TDateTime data, bool minimoRemuneracao, double& minimo,

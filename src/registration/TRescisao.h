@@ -3,6 +3,7 @@
 #include "TChaveVinculo.h"
 #include "TNegocio.h"
 #include "TParcelaRescisao.h"
+#include "TSequenciaValidacao.h"
 
 #include <QString>
 #include <array>
@@ -69,6 +70,13 @@ public:
     // The register's sequence: 1 (only with a dissídio date), 2, 3 without the flag, 4, 5, 6, 7,
     // 8, 10; the first failure stops.
     bool ValidarInformacoes();
+    // The same checks in the same order, each with the name of the field it checks
+    // ("dataDissidio", "valorDissidio", "remuneracaoAnterior", "remuneracaoRescisao",
+    // "valorAvisoPrevio", "tipoPensao", "valorPensao"), for the entry screen's focus.
+    TSequenciaValidacao SequenciaInformacoes();
+
+    // The termination balance the employer informs: origin "E" when it is above 0, else "N".
+    void InformarSaldoEmpresa(double saldo);
 
     // The deposit rate in force for a category at a date (the latest SFGTBT14 row whose
     // competence is not after the date's month) and its minimum: the remuneration minimum or,

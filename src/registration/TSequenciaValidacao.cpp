@@ -8,6 +8,10 @@ void TSequenciaValidacao::Adicionar(const QString& campo, std::function<bool()> 
     m_Verificacoes.push_back({campo, std::move(valida), std::move(codigo)});
 }
 
+void TSequenciaValidacao::Anexar(const TSequenciaValidacao& outra) {
+    m_Verificacoes.insert(m_Verificacoes.end(), outra.m_Verificacoes.begin(), outra.m_Verificacoes.end());
+}
+
 QString TSequenciaValidacao::QuatroDigitos(const QString& numero) {
     bool ok = false;
     const int valor = numero.trimmed().toInt(&ok);

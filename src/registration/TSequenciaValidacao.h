@@ -18,6 +18,8 @@ public:
     };
 
     void Adicionar(const QString& campo, std::function<bool()> valida, std::function<QString()> codigo);
+    // The checks of another sequence, after these.
+    void Anexar(const TSequenciaValidacao& outra);
 
     // Runs the checks in order; at the first failure shows prefix + number as an error and
     // answers the field's name. Answers an empty text when every check passes.

@@ -657,8 +657,7 @@ TSequenciaValidacao TVinculo::SequenciaCadastro(bool verificarComplementos) {
     sequencia.Adicionar(QStringLiteral("banco"), [this] { return ValidarBanco(); }, doVinculo);
     sequencia.Adicionar(QStringLiteral("agencia"), [this] { return ValidarAgencia(); }, doVinculo);
     sequencia.Adicionar(QStringLiteral("conta"), [this] { return ValidarConta(); }, doVinculo);
-    sequencia.Adicionar(QStringLiteral("rescisao"), [&rescisao] { return rescisao.ValidarInformacoes(); },
-                        [&rescisao] { return rescisao.CodigoErro(); });
+    sequencia.Anexar(rescisao.SequenciaInformacoes());
     return sequencia;
 }
 

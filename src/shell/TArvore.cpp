@@ -229,3 +229,150 @@ int TArvore::RenomearTrabalhador(const QString& nome, qint64 pis) {
         m_RegistroAtual = m_Registros[static_cast<size_t>(m_Atual)];
     return renomeados;
 }
+
+void TArvore::AtualizarAtual() {
+    if (m_Atual >= 0 && m_Atual < QuantidadeRegistros())
+        m_RegistroAtual = m_Registros[static_cast<size_t>(m_Atual)];
+}
+
+size_t TArvore::FimDosFilhos(size_t no) const {
+    size_t fim = no + 1;
+    while (fim < m_Registros.size() && m_Registros[fim].nivel > m_Registros[no].nivel)
+        ++fim;
+    return fim;
+}
+
+int TArvore::Inserir(size_t posicao, TRecArvore registro) {
+    const int inicio = static_cast<int>(posicao);
+    m_Registros.insert(m_Registros.begin() + static_cast<std::ptrdiff_t>(posicao), std::move(registro));
+    for (size_t i = posicao; i < m_Registros.size(); ++i) {
+        TRecArvore& atual = m_Registros[i];
+        atual.no = static_cast<int>(i);
+        if (i != posicao && atual.pai >= inicio)
+            ++atual.pai;
+    }
+    if (m_Atual >= inicio)
+        ++m_Atual;
+    Indexar();
+    AtualizarAtual();
+    return inicio;
+}
+
+int TArvore::IncluirEmpresa(int tipo, qint64 inscricao, const QString& nome, QChar tipoRegistro) {
+    if (m_Registros.empty() || m_Registros.front().nivel != 0)
+        return -1;
+    const auto existente = m_Empresas.find({tipo, inscricao});
+    if (existente != m_Empresas.end())
+        return existente->second;
+    const auto antes = [&](const TRecArvore& outra) {
+        const int ordem = nome.compare(outra.texto);
+        if (ordem != 0)
+            return ordem < 0;
+        return tipo != outra.tipoInscricao ? tipo < outra.tipoInscricao : inscricao < outra.inscricao;
+    };
+    size_t posicao = 1;
+    while (posicao < m_Registros.size() && !antes(m_Registros[posicao]))
+        posicao = FimDosFilhos(posicao);
+    TRecArvore registro;
+    registro.tipoInscricao = tipo;
+    registro.inscricao = inscricao;
+    registro.tipo = tipoRegistro;
+    registro.texto = nome;
+    registro.pai = 0;
+    registro.nivel = 1;
+    registro.estado = TMontagemArvore::EstadoEmpresa(0, 0, 0);
+    registro.imagem = TImagemArvore::DaEmpresa(registro.estado);
+    return Inserir(posicao, std::move(registro));
+}
+
+int TArvore::IncluirVinculo(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao,
+                            const QString& nome) {
+    const auto empresa = m_Empresas.find({tipo, inscricao});
+    if (empresa == m_Empresas.end())
+        return -1;
+    const auto existente = m_Vinculos.find({tipo, inscricao, pis, categoria, admissao});
+    if (existente != m_Vinculos.end())
+        return existente->second;
+    const auto antes = [&](const TRecArvore& outro) {
+        const int ordem = nome.compare(outro.texto);
+        if (ordem != 0)
+            return ordem < 0;
+        if (pis != outro.pis)
+            return pis < outro.pis;
+        return categoria != outro.categoria ? categoria < outro.categoria : admissao < outro.admissao;
+    };
+    const auto noEmpresa = static_cast<size_t>(empresa->second);
+    const size_t fim = FimDosFilhos(noEmpresa);
+    size_t posicao = noEmpresa + 1;
+    while (posicao < fim && !antes(m_Registros[posicao]))
+        posicao = FimDosFilhos(posicao);
+    TRecArvore registro;
+    registro.tipoInscricao = tipo;
+    registro.inscricao = inscricao;
+    registro.pis = pis;
+    registro.categoria = categoria;
+    registro.admissao = admissao;
+    registro.tipo = u'F';
+    registro.texto = nome;
+    registro.pai = empresa->second;
+    registro.nivel = 2;
+    registro.imagem = TImagemArvore::DoVinculo(0);
+    const int no = Inserir(posicao, std::move(registro));
+    RecalcularEmpresa(m_Registros[static_cast<size_t>(no)].pai);
+    return no;
+}
+
+bool TArvore::ExcluirNo(int no) {
+    if (no <= 0 || no >= QuantidadeRegistros())
+        return false;
+    const auto inicio = static_cast<size_t>(no);
+    const size_t fim = FimDosFilhos(inicio);
+    const int removidos = static_cast<int>(fim - inicio);
+    const int empresa = m_Registros[inicio].nivel == 2 ? m_Registros[inicio].pai : -1;
+    m_Registros.erase(m_Registros.begin() + static_cast<std::ptrdiff_t>(inicio),
+                      m_Registros.begin() + static_cast<std::ptrdiff_t>(fim));
+    for (size_t i = inicio; i < m_Registros.size(); ++i) {
+        TRecArvore& atual = m_Registros[i];
+        atual.no = static_cast<int>(i);
+        if (atual.pai >= static_cast<int>(fim))
+            atual.pai -= removidos;
+    }
+    if (m_Atual >= static_cast<int>(fim)) {
+        m_Atual -= removidos;
+    } else if (m_Atual >= no) {
+        m_Atual = -1;
+        m_RegistroAtual = TRecArvore();
+    }
+    Indexar();
+    if (empresa >= 0)
+        RecalcularEmpresa(empresa);
+    AtualizarAtual();
+    return true;
+}
+
+bool TArvore::RenomearNo(int no, const QString& texto) {
+    if (no < 0 || no >= QuantidadeRegistros())
+        return false;
+    m_Registros[static_cast<size_t>(no)].texto = texto;
+    AtualizarAtual();
+    return true;
+}
+
+bool TArvore::DefinirTipoNo(int no, QChar tipo) {
+    if (no < 0 || no >= QuantidadeRegistros())
+        return false;
+    m_Registros[static_cast<size_t>(no)].tipo = tipo;
+    AtualizarAtual();
+    return true;
+}
+
+void TArvore::DefinirInconsistente(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao,
+                                   bool inconsistente) {
+    const auto vinculo = m_Vinculos.find({tipo, inscricao, pis, categoria, admissao});
+    if (vinculo == m_Vinculos.end())
+        return;
+    const auto inicio = static_cast<size_t>(vinculo->second);
+    for (size_t i = inicio; i < FimDosFilhos(inicio); ++i)
+        m_Registros[i].inconsistente = inconsistente;
+    AtualizarAtual();
+}

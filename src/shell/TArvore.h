@@ -71,6 +71,32 @@ public:
     // Shows the worker's new name on every bond node of that PIS; answers how many changed.
     int RenomearTrabalhador(const QString& nome, qint64 pis);
 
+    // Changes made by the entry screens after a save or a delete, so the tree follows the
+    // register without reading it again. A new node takes the place a build would give it
+    // among its siblings (companies by corporate name, type and inscription; bonds by worker
+    // name, PIS, category and admission); a renamed node keeps its place. Inserting or removing
+    // moves the records after that place, so node numbers held elsewhere must be looked up
+    // again. The current record is kept when it still exists.
+    //
+    // Adds a company node ('E' or 'A') under the root; answers its position (the node of the
+    // company when it is already in the tree), or -1 when the tree has no root.
+    int IncluirEmpresa(int tipo, qint64 inscricao, const QString& nome, QChar tipoRegistro);
+    // Adds the node of a new bond (state 0, consistent) under its company and settles the
+    // company's state and image; answers its position (the node of the bond when it is already
+    // in the tree), or -1 when the company has no node.
+    int IncluirVinculo(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao,
+                       const QString& nome);
+    // Removes a node of a company or a bond with every node under it (the root cannot be
+    // removed); a removed bond's company settles its state and image again. False when the
+    // node does not exist or is the root.
+    bool ExcluirNo(int no);
+    // Changes the text or the kind ('R'/'A' of the root, 'E'/'A' of a company) of a node.
+    bool RenomearNo(int no, const QString& texto);
+    bool DefinirTipoNo(int no, QChar tipo);
+    // A bond's IC_VALIDACAO_VINCULO changed (a saved edit marks it consistent).
+    void DefinirInconsistente(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao,
+                              bool inconsistente);
+
 protected:
     void Limpar() override;
     void LiberarAgregados() override;
@@ -90,6 +116,12 @@ private:
 
     void Indexar();
     void Selecionar(int indice);
+    // Inserts a record at a position: the records from there on move one down (positions,
+    // parents, indexes and the current record follow).
+    int Inserir(size_t posicao, TRecArvore registro);
+    // One past the last record under a node.
+    size_t FimDosFilhos(size_t no) const;
+    void AtualizarAtual();
     void AplicarEstado(size_t vinculo, int estado);
     void RecalcularEmpresa(int empresa);
     static void ValidarEstado(int estado);

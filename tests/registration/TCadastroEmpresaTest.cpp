@@ -156,4 +156,47 @@ TEST_F(TCadastroEmpresaTest, DeleteAsksTheQuestionThatFitsTheCompany) {
     EXPECT_EQ(banco().Query("SELECT COUNT(*) AS N FROM SFGTBG04_VINCULO_EMPREGATICIO")->Campo("N").AsInteger(), 0);
 }
 
+TEST_F(TCadastroEmpresaTest, TheInscriptionOfANewCompanyIsCheckedWhenTheUserLeavesIt) {
+    banco().Execute(
+        "INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, DE_LOGRADOURO, "
+        "NO_BAIRRO, NU_CEP, NO_LOCALIDADE, SG_UF, NU_DDD, NU_TELEFONE, IC_ESTADO_EMPRESA) "
+        "VALUES (1, ?, 'ESCRITORIO CONTABIL', 'RUA UM 1', 'CENTRO', 70040010, 'BRASILIA', 'DF', 61, "
+        "33221100, 'R')",
+        {TDadosCadastro::kCNPJ2.toLongLong()});
+    TCadastroEmpresa cadastro(m_Utilitarios, &banco(), &m_Arvore);
+    using TInscricao = TCadastroEmpresa::TInscricaoInformada;
+
+    TEmpresa empresa(&banco(), &m_Arvore);
+    Preencher(empresa);
+    EXPECT_EQ(cadastro.ConferirInscricao(empresa), TInscricao::Livre);
+    empresa.DefinirTipoInscricao(0);
+    empresa.DefinirInscricao(TDadosCadastro::kCNPJ2);
+    EXPECT_EQ(cadastro.ConferirInscricao(empresa), TInscricao::Livre) << "no type chosen";
+    EXPECT_TRUE(m_Gravador.Dialogos().empty());
+
+    // The responsible party's key brings its name, telephone and address; the company's own
+    // codes are emptied.
+    empresa.DefinirTipoInscricao(1);
+    EXPECT_EQ(cadastro.ConferirInscricao(empresa, false), TInscricao::Responsavel);
+    EXPECT_EQ(empresa.RazaoSocial(), "EMPRESA MODELO LTDA") << "nothing copied when not asked";
+    EXPECT_EQ(cadastro.ConferirInscricao(empresa), TInscricao::Responsavel);
+    EXPECT_EQ(empresa.RazaoSocial(), "ESCRITORIO CONTABIL");
+    EXPECT_EQ(empresa.Endereco().Logradouro(), "RUA UM 1");
+    EXPECT_EQ(empresa.Endereco().Bairro(), "CENTRO");
+    EXPECT_EQ(empresa.Endereco().CEP(), "70040010");
+    EXPECT_EQ(empresa.Endereco().Localidade(), "BRASILIA");
+    EXPECT_EQ(empresa.Endereco().UF(), "DF");
+    EXPECT_EQ(empresa.DDD().toInt(), 61);
+    EXPECT_EQ(empresa.Telefone(), "33221100");
+    EXPECT_EQ(empresa.CNAE(), "");
+    EXPECT_EQ(empresa.FPAS(), "");
+    EXPECT_EQ(empresa.Simples(), 0);
+    EXPECT_TRUE(m_Gravador.Dialogos().empty());
+
+    banco().Execute("UPDATE SFGTBG02_EMPRESA SET IC_ESTADO_EMPRESA = 'A'");
+    EXPECT_EQ(cadastro.ConferirInscricao(empresa), TInscricao::Empresa);
+    ASSERT_EQ(m_Gravador.Dialogos().size(), 1u);
+    EXPECT_TRUE(m_Gravador.Dialogos()[0].texto.startsWith("100207 - "));
+}
+
 } // namespace

@@ -1,10 +1,13 @@
+#include "TCadastroTrabalhador.h"
 #include "TApresentadorGravador.h"
 #include "TBancoTeste.h"
-#include "TCadastroTrabalhador.h"
 #include "TFixturaVinculo.h"
+#include "TRescisao.h"
 #include "TUtilitarios.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,66 @@ TEST_F(TCadastroTrabalhadorTest, InclusionAlterationAndDeletionFollowTheirQuesti
     EXPECT_EQ(UltimaMensagem(), "400068");
     EXPECT_EQ(Vinculos(), 0);
     EXPECT_EQ(Contar(banco(), "SELECT COUNT(*) FROM SFGTBG03_EMPREGADO"), 0);
+}
+
+TEST_F(TCadastroTrabalhadorTest, AYesToTheAccountsQuestionStopsTheSaveAndAsksForTheChoice) {
+    TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
+    TTrabalhador trabalhador(&banco());
+    PreencherValido(trabalhador);
+    ASSERT_EQ(cadastro.Salvar(trabalhador, true), TResultadoCadastro::Gravado);
+    banco().Execute(
+        "INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
+        "DT_ADMISSAO_VINCULO, NU_SITUACAO_CONTA_EMPREGADO, VR_SALDO_RESCISORIO) "
+        "VALUES (?, ?, ?, ?, ?, 1, 100.50)",
+        trabalhador.Vinculo().Chave().Parametros());
+    trabalhador.DefinirNome(QStringLiteral("MARIA DA SILVA SOUZA"));
+
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false, true), TResultadoCadastro::Cancelado);
+    EXPECT_EQ(UltimaMensagem(), "400414");
+    EXPECT_TRUE(cadastro.SelecaoContasPedida());
+
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoNao);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false, true), TResultadoCadastro::Cancelado);
+    EXPECT_EQ(UltimaMensagem(), "400147") << "No to 0414 goes on with the alteration question";
+    EXPECT_FALSE(cadastro.SelecaoContasPedida());
+
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoSim);
+    m_Gravador.Limpar();
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false, false), TResultadoCadastro::Gravado);
+    EXPECT_TRUE(m_Gravador.Dialogos().front().texto.startsWith("400147")) << "no choice offered: no 0414";
+    EXPECT_FALSE(cadastro.SelecaoContasPedida());
+}
+
+TEST_F(TCadastroTrabalhadorTest, TerminationChecksNameTheirOwnField) {
+    struct Caso {
+        std::function<void(TRescisao&)> estragar;
+        QString campo;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {[](TRescisao& r) { r.DefinirDataDissidio(Dia(2000, 1, 1)); }, "dataDissidio", "400047"},
+        {[](TRescisao& r) { r.DefinirValorDissidio(10); }, "valorDissidio", "400191"},
+        {[](TRescisao& r) { r.DefinirTipoPensaoAlimenticia("X"); }, "tipoPensao", "400082"},
+        {[](TRescisao& r) { r.DefinirTipoPensaoAlimenticia("P"); }, "valorPensao", "400183"},
+        {[](TRescisao& r) { r.DefinirTipoPensaoAlimenticia("V"); }, "valorPensao", "400210"},
+    };
+    TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
+    for (const Caso& caso : casos) {
+        TTrabalhador trabalhador(&banco());
+        PreencherValido(trabalhador);
+        caso.estragar(trabalhador.Vinculo().Rescisao());
+        EXPECT_EQ(cadastro.ValidarCampos(trabalhador), caso.campo) << caso.mensagem.toStdString();
+        EXPECT_EQ(UltimaMensagem(), caso.mensagem);
+        EXPECT_FALSE(trabalhador.Vinculo().Rescisao().ValidarInformacoes()) << caso.mensagem.toStdString();
+        EXPECT_EQ("40" + trabalhador.Vinculo().Rescisao().CodigoErro(), caso.mensagem);
+    }
+
+    TRescisao rescisao(&banco());
+    rescisao.InformarSaldoEmpresa(150.25);
+    EXPECT_EQ(rescisao.OrigemSaldoRescisorio(), "E");
+    EXPECT_DOUBLE_EQ(rescisao.SaldoRescisorio(), 150.25);
+    rescisao.InformarSaldoEmpresa(0);
+    EXPECT_EQ(rescisao.OrigemSaldoRescisorio(), "N") << "no balance informed";
 }
 
 } // namespace

@@ -1,60 +1,86 @@
 #include "TEdicao.h"
 
+#include "TRegrasEdicao.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
+
+namespace {
+// A QLineEdit without a maximum length reports this one.
+constexpr int kSemLimite = 32767;
+
+bool LetraAscii(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool Digito(QChar c) {
+    return !TRegrasEdicao::FiltrarTecla(c).isNull() && c != u'\t';
+}
+} // namespace
 
 TEdicao::TEdicao(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { AvancarQuandoCheio(); });
 }
 
 bool TEdicao::AceitaCaractere(TFiltro filtro, QChar caractere) {
-    if (caractere == QChar(u'\b')) {
+    if (caractere == QChar(u'\b'))
         return true;
-    }
     switch (filtro) {
     case TFiltro::Nenhum:
         return true;
     case TFiltro::Digitos:
-        return caractere >= u'0' && caractere <= u'9';
+        return Digito(caractere);
     case TFiltro::Letras:
-        return caractere.isLetter() || caractere == u' ';
+        return LetraAscii(caractere) || caractere == u' ';
     case TFiltro::LetrasDigitos:
-        return caractere.isLetterOrNumber() || caractere == u' ';
+        return LetraAscii(caractere) || Digito(caractere) || caractere == u' ';
     case TFiltro::Email:
-        return caractere.isLetterOrNumber() || caractere == u' ' || caractere == u'@' || caractere == u'.' ||
-               caractere == u'-' || caractere == u'_';
+        return LetraAscii(caractere) || Digito(caractere) || caractere == u' ' || caractere == u'@' ||
+               caractere == u'.' || caractere == u'-' || caractere == u'_';
     }
     return true;
 }
 
+QString TEdicao::CompletarZeros(const QString& texto, int tamanho) {
+    const QString numero = texto.trimmed();
+    if (numero.isEmpty() || numero.size() >= tamanho || tamanho >= kSemLimite)
+        return texto;
+    for (const QChar c : numero) {
+        if (!Digito(c))
+            return texto;
+    }
+    if (numero.count(u'0') == numero.size())
+        return texto;
+    return numero.rightJustified(tamanho, u'0');
+}
+
 void TEdicao::keyPressEvent(QKeyEvent* evento) {
     const QString texto = evento->text();
-    const bool imprimivel = texto.size() == 1 && texto.at(0).isPrint();
+    // Shortcuts (Ctrl+A, Ctrl+C...) carry a letter as text but type nothing.
+    const bool atalho =
+        (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool imprimivel = !atalho && texto.size() == 1 && texto.at(0).isPrint();
     if (imprimivel && !AceitaCaractere(m_Filtro, texto.at(0))) {
         evento->accept();
         return;
     }
-    if (imprimivel && m_Sobrescrever && !hasSelectedText() && cursorPosition() < text().size()) {
+    if (imprimivel && m_Sobrescrever && !hasSelectedText() && cursorPosition() < text().size())
         setSelection(cursorPosition(), 1);
-    }
     QLineEdit::keyPressEvent(evento);
 }
 
 void TEdicao::focusOutEvent(QFocusEvent* evento) {
     if (m_CompletarZeros) {
-        const QString digitos = text().trimmed();
-        bool numero = false;
-        const qulonglong valor = digitos.toULongLong(&numero);
-        if (numero && valor != 0 && digitos.size() < maxLength()) {
-            setText(digitos.rightJustified(maxLength(), u'0'));
-        }
+        const QString completo = CompletarZeros(text(), maxLength());
+        if (completo != text())
+            setText(completo);
     }
     QLineEdit::focusOutEvent(evento);
+    emit Saida();
 }
 
 void TEdicao::AvancarQuandoCheio() {
     const auto tamanho = static_cast<int>(text().trimmed().size());
-    if (maxLength() > 0 && tamanho >= maxLength() && cursorPosition() >= tamanho) {
+    if (maxLength() < kSemLimite && tamanho >= maxLength() && cursorPosition() >= tamanho)
         focusNextChild();
-    }
 }

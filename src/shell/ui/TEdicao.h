@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-// The text field of the data frames. Optional rules: a key filter (digits only, letters and
-// blank only, letters, digits and blank only, or the e-mail characters), zero completion on
-// leaving the field, overwrite mode, and the focus handed to the next control when the text
-// reaches the maximum length with the caret at its end.
+// The text field of the data frames. Optional rules: a key filter (digits only; letters and
+// blank only; letters, digits and blank only; the e-mail characters), zero completion on
+// leaving the field (CompletarZerosDireita), overwrite mode, and the focus handed to the next
+// control when the text reaches the maximum length with the caret at its end.
 class TEdicao : public QLineEdit {
     Q_OBJECT
 
@@ -21,9 +21,19 @@ public:
     bool CompletarZerosDireita() const { return m_CompletarZeros; }
     // A typed character replaces the one after the caret.
     void DefinirSobrescrever(bool sobrescrever) { m_Sobrescrever = sobrescrever; }
+    bool Sobrescrever() const { return m_Sobrescrever; }
 
-    // Whether a typed character passes a filter (backspace always passes).
+    // Whether a typed character passes a filter (backspace always passes). Letters are 'A' to
+    // 'Z' and 'a' to 'z', as the register's rules accept them.
     static bool AceitaCaractere(TFiltro filtro, QChar caractere);
+    // The text a number takes when the field is left with zero completion: the digits with
+    // leading zeros up to the length; any other text (not a number, zero, a length not above
+    // the text's) unchanged.
+    static QString CompletarZeros(const QString& texto, int tamanho);
+
+signals:
+    // The user left the field (after the zero completion).
+    void Saida();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
