@@ -1,5 +1,5 @@
-#include "TAplicacaoTeste.h"
 #include "TDataEdicao.h"
+#include "TAplicacaoTeste.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,0 +1,113 @@
+#include "TfrmEntrada.h"
+#include "TAplicacaoTeste.h"
+#include "TFramePadrao.h"
+#include "TInstalacaoDesktopTeste.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+class TfrmEntradaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AplicacaoTeste();
+        ASSERT_EQ(m_Instalacao.Iniciar(), TSituacaoInicio::Pronto);
+        m_Janela.show();
+    }
+    void TearDown() override { m_Janela.hide(); }
+    void Avancar() { QTest::mouseClick(m_Janela.BotaoAvancar(), Qt::LeftButton); }
+
+    TInstalacaoDesktopTeste m_Instalacao;
+    TfrmEntrada m_Janela;
+};
+} // namespace
+
+TEST_F(TfrmEntradaTest, QuatroOpcoesComAPrimeiraEscolhida) {
+    EXPECT_EQ(m_Janela.windowTitle(), QStringLiteral("ZORV Eletrônica"));
+    EXPECT_FALSE(m_Janela.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(m_Janela.AreaOpcoes()->title(), QStringLiteral("Escolha uma das Opções"));
+    const char* legendas[] = {"Importar Folha de Pagamento", "Cadastrar Responsável", "Restaurar Backup",
+                              "Restaurar Backup versão 1.3.3"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_Janela.BotaoOpcao(static_cast<TfrmEntrada::Opcao>(i))->text(),
+                  QString::fromUtf8(legendas[i]));
+    EXPECT_TRUE(m_Janela.BotaoOpcao(TfrmEntrada::ImportarFolha)->isChecked());
+    EXPECT_FALSE(m_Janela.BotaoVoltar()->isVisible());
+    EXPECT_EQ(m_Janela.BotaoAvancar()->text(), QStringLiteral("&Avançar"));
+    EXPECT_EQ(m_Janela.BotaoCancelar()->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(m_Janela.height(), 324);
+    const QString explicacao = m_Janela.findChild<QLabel*>("lblExplicacao")->text();
+    EXPECT_TRUE(
+        explicacao.startsWith(QStringLiteral("Esta é a primeira vez que o sistema está sendo executado.")));
+    EXPECT_TRUE(explicacao.contains(QStringLiteral("restaurar Backup da base.")));
+}
+
+TEST_F(TfrmEntradaTest, CadastrarResponsavelAumentaAJanelaEVoltarRestaura) {
+    m_Janela.BotaoOpcao(TfrmEntrada::CadastrarResponsavel)->setChecked(true);
+    TFramePadrao::DefinirModoEdicao(TFramePadrao::Consulta);
+    Avancar();
+    ASSERT_NE(m_Janela.FrameResponsavel(), nullptr);
+    EXPECT_TRUE(m_Janela.FrameVisivel());
+    EXPECT_EQ(m_Janela.FrameResponsavel()->objectName(), "frmCadastroResponsavel");
+    EXPECT_EQ(TFramePadrao::ModoEdicao(), TFramePadrao::Inclusao);
+    EXPECT_EQ(m_Janela.height(), 430);
+    EXPECT_TRUE(m_Janela.BotaoVoltar()->isVisible());
+    EXPECT_FALSE(m_Janela.AreaOpcoes()->isVisible());
+
+    QTest::mouseClick(m_Janela.BotaoVoltar(), Qt::LeftButton);
+    EXPECT_EQ(m_Janela.height(), 324);
+    EXPECT_FALSE(m_Janela.BotaoVoltar()->isVisible());
+    EXPECT_FALSE(m_Janela.FrameVisivel());
+    EXPECT_TRUE(m_Janela.AreaOpcoes()->isVisible());
+    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
+}
+
+TEST_F(TfrmEntradaTest, GravarResponsavelPedeConfirmacao000035) {
+    m_Janela.BotaoOpcao(TfrmEntrada::CadastrarResponsavel)->setChecked(true);
+    Avancar();
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
+    Avancar();
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"000035"});
+    const TDialogoMensagem& pergunta = m_Instalacao.Gravador().Dialogos()[0];
+    EXPECT_EQ(pergunta.tipo, TTipoMensagem::Confirmacao);
+    EXPECT_EQ(pergunta.botoes, TBotaoMensagem::Sim | TBotaoMensagem::Nao);
+    EXPECT_TRUE(m_Janela.isVisible()); // "Não": the frame stays
+    EXPECT_TRUE(m_Janela.FrameVisivel());
+
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    Avancar();
+    EXPECT_EQ(m_Janela.result(), QDialog::Accepted);
+    EXPECT_FALSE(m_Janela.isVisible());
+}
+
+TEST_F(TfrmEntradaTest, ImportacaoSemArquivoEscolhidoNadaFaz) {
+    int escolhas = 0;
+    m_Janela.DefinirEscolhaArquivoFolha([&](QWidget*) {
+        ++escolhas;
+        EXPECT_FALSE(m_Janela.AreaOpcoes()->isEnabled()); // disabled while choosing
+        return QString();
+    });
+    Avancar();
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_TRUE(m_Janela.isVisible());
+    EXPECT_TRUE(m_Janela.AreaOpcoes()->isEnabled());
+    EXPECT_TRUE(m_Janela.BotaoAvancar()->isEnabled());
+}
+
+TEST_F(TfrmEntradaTest, RestaurarAvisaQueAindaNaoEstaDisponivel) {
+    m_Janela.BotaoOpcao(TfrmEntrada::RestaurarBackupAntigo)->setChecked(true);
+    Avancar();
+    ASSERT_EQ(m_Instalacao.Gravador().Dialogos().size(), 1u);
+    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos()[0].texto.contains(
+        QStringLiteral("Restaurar Backup versão 1.3.3")));
+    EXPECT_TRUE(m_Janela.isVisible());
+}
+
+TEST_F(TfrmEntradaTest, CancelarFechaSemEmpresa) {
+    QTest::mouseClick(m_Janela.BotaoCancelar(), Qt::LeftButton);
+    EXPECT_EQ(m_Janela.result(), QDialog::Rejected);
+    EXPECT_FALSE(m_Janela.isVisible());
+}
