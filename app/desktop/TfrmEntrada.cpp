@@ -5,6 +5,7 @@
 #include "TDialogoArquivoFolha.h"
 #include "TFabricaFrames.h"
 #include "TFramePadrao.h"
+#include "TIbxUtils.h"
 #include "TTarefaArquivo.h"
 #include "TUtilitarios.h"
 #include "TfrmProgImporta.h"
@@ -187,4 +188,14 @@ void TfrmEntrada::ExibirNoSelecionado() {
 
 void TfrmEntrada::Restaurar(const QString& funcao) {
     TAvisoIndisponivel::Avisar(funcao);
+    // A restore that left a company in the database ends the first run.
+    if (!TIbxUtils::Instancia()
+             .Query(QStringLiteral("SELECT FIRST 1 NU_INSCRICAO FROM SFGTBG02_EMPRESA"))
+             ->Vazio())
+        accept();
+}
+
+void TfrmEntrada::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    m_Avancar->setFocus();
 }

@@ -53,6 +53,10 @@ public slots:
     void Avancar();
     void Voltar();
 
+protected:
+    // "&Avançar" has the focus when the window opens.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void ImportarFolhaPagamento();
     void MostrarCadastro();

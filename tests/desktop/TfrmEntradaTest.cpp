@@ -13,13 +13,13 @@ namespace {
 class TfrmEntradaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AplicacaoTeste();
         ASSERT_EQ(m_Instalacao.Iniciar(), TSituacaoInicio::Pronto);
         m_Janela.show();
     }
     void TearDown() override { m_Janela.hide(); }
     void Avancar() { QTest::mouseClick(m_Janela.BotaoAvancar(), Qt::LeftButton); }
 
+    QApplication& m_Aplicacao = AplicacaoTeste(); // before any widget
     TInstalacaoDesktopTeste m_Instalacao;
     TfrmEntrada m_Janela;
 };
@@ -39,6 +39,7 @@ TEST_F(TfrmEntradaTest, QuatroOpcoesComAPrimeiraEscolhida) {
     EXPECT_EQ(m_Janela.BotaoAvancar()->text(), QStringLiteral("&Avançar"));
     EXPECT_EQ(m_Janela.BotaoCancelar()->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(m_Janela.height(), 324);
+    EXPECT_EQ(m_Janela.focusWidget(), m_Janela.BotaoAvancar());
     const QString explicacao = m_Janela.findChild<QLabel*>("lblExplicacao")->text();
     EXPECT_TRUE(
         explicacao.startsWith(QStringLiteral("Esta é a primeira vez que o sistema está sendo executado.")));
