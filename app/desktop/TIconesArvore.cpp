@@ -127,12 +127,14 @@ QPixmap Desenhar(int imagem, bool inconsistente) {
 } // namespace
 
 QIcon TIconesArvore::Icone(int imagem, bool inconsistente) {
-    static QHash<int, QIcon> icones;
+    // Kept for the whole run and never destroyed: pictures must not outlive the application
+    // object at the program's exit.
+    static auto* icones = new QHash<int, QIcon>;
     const int chave = imagem * 2 + (inconsistente ? 1 : 0);
-    auto encontrado = icones.constFind(chave);
-    if (encontrado != icones.constEnd())
+    auto encontrado = icones->constFind(chave);
+    if (encontrado != icones->constEnd())
         return *encontrado;
     const QIcon icone(Desenhar(imagem, inconsistente));
-    icones.insert(chave, icone);
+    icones->insert(chave, icone);
     return icone;
 }

@@ -35,6 +35,10 @@ public:
     TFramePadrao* FrameResponsavel() const { return m_Frame; }
     bool FrameVisivel() const;
 
+    // How the responsible party's frame is made; by default TFabricaFrames::Responsavel.
+    void DefinirFabricaFrame(std::function<TFramePadrao*(TJanelaPrincipal*, QWidget*)> fabrica) {
+        m_FabricaFrame = std::move(fabrica);
+    }
     // How the payroll file is chosen; by default the open dialog that accepts only "ZORV.re".
     void DefinirEscolhaArquivoFolha(std::function<QString(QWidget*)> escolha) {
         m_EscolhaArquivoFolha = std::move(escolha);
@@ -74,4 +78,5 @@ private:
     QPushButton* m_Cancelar;
     TFramePadrao* m_Frame = nullptr;
     std::function<QString(QWidget*)> m_EscolhaArquivoFolha;
+    std::function<TFramePadrao*(TJanelaPrincipal*, QWidget*)> m_FabricaFrame;
 };

@@ -10,6 +10,25 @@
 #include <QTest>
 
 namespace {
+// The responsible party's frame as the first-run window sees it: whether its fields pass and
+// whether it saves.
+class TFrameResponsavelTeste : public TFramePadrao {
+public:
+    using TFramePadrao::TFramePadrao;
+    bool ValidarCampos() override {
+        ++validacoes;
+        return valido;
+    }
+    bool SalvarRegistro() override {
+        ++gravacoes;
+        return grava;
+    }
+    bool valido = true;
+    bool grava = true;
+    int validacoes = 0;
+    int gravacoes = 0;
+};
+
 class TfrmEntradaTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,11 +85,27 @@ TEST_F(TfrmEntradaTest, CadastrarResponsavelAumentaAJanelaEVoltarRestaura) {
     EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
 }
 
-TEST_F(TfrmEntradaTest, GravarResponsavelPedeConfirmacao000035) {
+TEST_F(TfrmEntradaTest, GravarResponsavelValidaPedeConfirmacao000035EGrava) {
+    TFrameResponsavelTeste* frame = nullptr;
+    m_Janela.DefinirFabricaFrame([&](TJanelaPrincipal* janela, QWidget* pai) {
+        frame = new TFrameResponsavelTeste(janela, pai);
+        return frame;
+    });
     m_Janela.BotaoOpcao(TfrmEntrada::CadastrarResponsavel)->setChecked(true);
     Avancar();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->validacoes, 0); // the first press only shows the frame
+
+    // Fields that do not pass: no question, the frame stays.
+    frame->valido = false;
+    Avancar();
+    EXPECT_EQ(frame->validacoes, 1);
+    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
+    frame->valido = true;
+
     m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
     Avancar();
+    EXPECT_EQ(frame->gravacoes, 0);
     EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"000035"});
     const TDialogoMensagem& pergunta = m_Instalacao.Gravador().Dialogos()[0];
     EXPECT_EQ(pergunta.tipo, TTipoMensagem::Confirmacao);
@@ -78,8 +113,16 @@ TEST_F(TfrmEntradaTest, GravarResponsavelPedeConfirmacao000035) {
     EXPECT_TRUE(m_Janela.isVisible()); // "Não": the frame stays
     EXPECT_TRUE(m_Janela.FrameVisivel());
 
+    // A save that fails keeps the window open.
     m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    frame->grava = false;
     Avancar();
+    EXPECT_EQ(frame->gravacoes, 1);
+    EXPECT_TRUE(m_Janela.isVisible());
+
+    frame->grava = true;
+    Avancar();
+    EXPECT_EQ(frame->gravacoes, 2);
     EXPECT_EQ(m_Janela.result(), QDialog::Accepted);
     EXPECT_FALSE(m_Janela.isVisible());
 }
