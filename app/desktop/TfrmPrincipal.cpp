@@ -210,6 +210,11 @@ void TfrmPrincipal::AtualizarArvore(int no) {
 }
 
 void TfrmPrincipal::SelecionarNo(int no) {
+    // Records added or removed without AtualizarArvore: the widgets follow them first.
+    const auto& registros = TArvore::Instancia().Registros();
+    for (int aba = 0; aba < 2; ++aba)
+        if (m_Itens[aba].size() != registros.size())
+            m_Itens[aba] = TEspelhoArvore::Espelhar(*m_Arvores[aba], registros);
     m_No = Registro(no) != nullptr ? no : -1;
     for (int aba = 0; aba < 2; ++aba) {
         const QSignalBlocker bloqueio(m_Arvores[aba]);
