@@ -1,10 +1,9 @@
 #include "CallMainForm.h"
-
-#include <QApplication>
+#include "TAplicacaoDesktop.h"
 
 // The host program: creates the application object and hands over to the desktop library.
 int main(int argc, char* argv[]) {
-    QApplication aplicacao(argc, argv);
+    TAplicacaoDesktop aplicacao(argc, argv);
     CallMainForm();
     return 0;
 }

@@ -1,0 +1,63 @@
+#include "TRecepcaoArquivos.h"
+
+#include "TAmbiente.h"
+#include "TApresentadorMensagem.h"
+#include "TResponsavel.h"
+#include "TUtilitarios.h"
+#include "TVerificadorCertificado.h"
+
+namespace {
+constexpr int kErro = 1;
+constexpr int kInformacao = 2;
+} // namespace
+
+TRecepcaoArquivos::TRecepcaoArquivos(TDBUtils& banco, TUtilitarios& utilitarios, TAmbiente& ambiente,
+                                     TVerificadorCertificado& certificado)
+    : m_Banco(banco), m_Utilitarios(utilitarios), m_Ambiente(ambiente), m_Certificado(certificado) {}
+
+TRecepcaoArquivos::TMensagemResultado TRecepcaoArquivos::MensagemDoResultado(int resultado) {
+    switch (resultado) {
+    case 0:
+        return {QStringLiteral("RA0006"), kInformacao};
+    case 1:
+        return {QStringLiteral("RA0196"), kInformacao};
+    case 2:
+        return {QStringLiteral("RA0256"), kErro};
+    case 3:
+        return {QStringLiteral("RA0197"), kErro};
+    case 8:
+        return {QStringLiteral("RA0198"), kErro};
+    case 9:
+        return {QStringLiteral("RA0199"), kErro};
+    case 11:
+        return {QStringLiteral("RA0200"), kErro};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+        return {QStringLiteral("RA0162"), kErro};
+    default:
+        return {};
+    }
+}
+
+int TRecepcaoArquivos::Receber() {
+    TResponsavel responsavel(&m_Banco);
+    if (!responsavel.ConsultarResponsavel() || responsavel.Inscricao().trimmed().isEmpty()) {
+        m_Utilitarios.ExibirMensagem(QStringLiteral("FE0144"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
+        return -1;
+    }
+    const QString certificado = m_Certificado.Verificar(responsavel);
+    if (!certificado.isEmpty()) {
+        m_Utilitarios.ExibirMensagem(QStringLiteral("FE") + certificado, kErro, 0, QString(), 0,
+                                     TBotaoMensagem::OK);
+        return -1;
+    }
+    const bool modoTeste = m_Ambiente.Configuracao().SelecionaArquivoTelvia() == QLatin1String("N");
+    const int resultado = modoTeste ? 0 : m_Utilitarios.ReceberVASK(QStringLiteral("VASK"));
+    const TMensagemResultado mensagem = MensagemDoResultado(resultado);
+    if (!mensagem.codigo.isEmpty())
+        m_Utilitarios.ExibirMensagem(mensagem.codigo, mensagem.tipo, 0, QString(), 0, TBotaoMensagem::OK);
+    return resultado;
+}

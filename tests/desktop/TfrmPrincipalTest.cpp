@@ -1,0 +1,405 @@
+#include "TfrmPrincipal.h"
+#include "TAplicacaoTeste.h"
+#include "TCanalTransmissao.h"
+#include "TEspelhoArvore.h"
+#include "TFramePadrao.h"
+#include "TIconesArvore.h"
+#include "TImagemArvore.h"
+#include "TInstalacaoDesktopTeste.h"
+#include "TModalTeste.h"
+#include "TfrmAjuda.h"
+#include "TfrmLocalizar.h"
+#include "TfrmSobre.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+using R = TRegrasComandos;
+
+class TfrmPrincipalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AplicacaoTeste();
+        ASSERT_EQ(m_Instalacao.Iniciar(), TSituacaoInicio::Pronto);
+    }
+    void TearDown() override { m_Janela.reset(); }
+
+    TfrmPrincipal& Abrir() {
+        m_Janela = std::make_unique<TfrmPrincipal>();
+        return *m_Janela;
+    }
+    // Selects a node the way the user does: the tab, then the item of its tree.
+    void Clicar(int aba, int no) {
+        m_Janela->Abas()->setCurrentIndex(aba);
+        QTreeWidget* arvore = m_Janela->Arvore(aba);
+        QTreeWidgetItem* item = TEspelhoArvore::Item(*arvore, no);
+        ASSERT_NE(item, nullptr) << no;
+        arvore->setCurrentItem(item);
+    }
+    QString FrameMostrado() const {
+        return m_Janela->FrameAtual() != nullptr ? m_Janela->FrameAtual()->objectName() : QString();
+    }
+    bool Habilitada(const char* nome) const { return m_Janela->Acao(QString::fromLatin1(nome))->isEnabled(); }
+
+    TInstalacaoDesktopTeste m_Instalacao;
+    std::unique_ptr<TfrmPrincipal> m_Janela;
+};
+
+// A channel that answers a chosen receive result with the responsible party's certificate.
+class TCanalRecepcao : public TCanalTransmissao {
+public:
+    int resultado = 0;
+    int EnviarVASK(const QString&, QString&, QString&, const QString&, const QString&) override { return 1; }
+    int ReceberVASK(const QString&) override { return resultado; }
+    int ConsultarVASK(QStringList&, const QByteArray&, qint16, const QString&) override { return 999; }
+    int ObterArqMsgVASK(qint32, QByteArray&, const QString&) override { return 1; }
+    int ExcluirVASK(qint32, const QString&) override { return 0; }
+    int ObterInfoCertVASK(QString& texto) override {
+        texto = QStringLiteral("0111222333000181");
+        return 0;
+    }
+};
+} // namespace
+
+TEST_F(TfrmPrincipalTest, JanelaComLegendaAbasEArvoreEspelhada) {
+    m_Instalacao.RegistroPequeno();
+    TfrmPrincipal& janela = Abrir();
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("ZORV Eletrônica"));
+    EXPECT_EQ(janela.Abas()->tabText(0), QStringLiteral("&Cadastro"));
+    EXPECT_EQ(janela.Abas()->tabText(1), QStringLiteral("&Movimento"));
+
+    const auto& registros = TArvore::Instancia().Registros();
+    ASSERT_EQ(registros.size(), 9u); // root, 2 companies, 5 bonds, 1 change
+    for (int aba = 0; aba < 2; ++aba) {
+        for (const TRecArvore& registro : registros) {
+            const QTreeWidgetItem* item = TEspelhoArvore::Item(*janela.Arvore(aba), registro.no);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(0), registro.texto);
+            EXPECT_EQ(item->data(0, TEspelhoArvore::PapelImagem).toInt(), registro.imagem);
+            EXPECT_EQ(TEspelhoArvore::No(item->parent()), registro.pai);
+            const bool marca = registro.nivel == 2 && registro.inconsistente;
+            EXPECT_EQ(item->icon(0).cacheKey(), TIconesArvore::Icone(registro.imagem, marca).cacheKey())
+                << registro.texto.toStdString();
+        }
+    }
+    // The images the participation rules test, as the tree controller gave them.
+    EXPECT_EQ(registros[static_cast<size_t>(TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA))]
+                  .imagem,
+              TImagemArvore::EmpresaParticipando);
+    EXPECT_EQ(registros[static_cast<size_t>(
+                            TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000004))]
+                  .imagem,
+              TImagemArvore::VinculoProcessado);
+    EXPECT_EQ(registros[static_cast<size_t>(TInstalacaoDesktopTeste::NoAlteracao())].imagem,
+              TImagemArvore::Alteracao);
+    // The first node is selected and shows the responsible party's frame.
+    EXPECT_EQ(janela.NoSelecionado(), 0);
+    EXPECT_EQ(FrameMostrado(), "frmCadastroResponsavel");
+}
+
+TEST_F(TfrmPrincipalTest, CadaNoMostraOFrameDaSuaAbaENivel) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    const int empresa = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA);
+    const int vinculo = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000001);
+    struct Caso {
+        int aba;
+        int no;
+        const char* frame;
+    };
+    const Caso casos[] = {
+        {R::Cadastro, 0, "frmCadastroResponsavel"},       {R::Cadastro, empresa, "frmCadastroEmpresa"},
+        {R::Cadastro, vinculo, "frmCadastroTrabalhador"}, {R::Movimento, 0, "frmAbreMovimento"},
+        {R::Movimento, empresa, "frmCadastroEmpresa"},    {R::Movimento, vinculo, "frmDadosComplementares"},
+    };
+    for (const Caso& caso : casos) {
+        Clicar(caso.aba, caso.no);
+        EXPECT_EQ(m_Janela->NoSelecionado(), caso.no);
+        EXPECT_EQ(FrameMostrado(), QString::fromLatin1(caso.frame)) << caso.aba << " " << caso.no;
+    }
+    // Changing the tab keeps the node and shows the other tab's frame for it.
+    Clicar(R::Cadastro, vinculo);
+    m_Janela->Abas()->setCurrentIndex(R::Movimento);
+    EXPECT_EQ(m_Janela->NoSelecionado(), vinculo);
+    EXPECT_EQ(FrameMostrado(), "frmDadosComplementares");
+    EXPECT_EQ(m_Janela->Arvore(R::Movimento)->currentItem(),
+              TEspelhoArvore::Item(*m_Janela->Arvore(R::Movimento), vinculo));
+}
+
+TEST_F(TfrmPrincipalTest, AlterarEExcluirSeguemAsRegrasEmCadaSelecao) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    EXPECT_EQ(m_Janela->Acao("Alterar")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(m_Janela->Acao("Excluir")->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(m_Janela->Acao("Ajuda")->shortcut(), QKeySequence(Qt::Key_F1));
+    struct Caso {
+        int aba;
+        int no;
+        bool alterar;
+        bool excluir;
+        bool marcar;
+        bool retirar;
+    };
+    const int enviado = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000003);
+    const int livre = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000001);
+    const Caso casos[] = {
+        {R::Cadastro, 0, true, false, false, false},       {R::Cadastro, livre, true, true, false, false},
+        {R::Cadastro, enviado, false, true, false, false}, {R::Movimento, 0, false, false, true, true},
+        {R::Movimento, livre, false, false, true, false},  {R::Movimento, enviado, false, false, false, true},
+    };
+    for (const Caso& caso : casos) {
+        Clicar(caso.aba, caso.no);
+        EXPECT_EQ(Habilitada("Alterar"), caso.alterar) << caso.aba << " " << caso.no;
+        EXPECT_EQ(Habilitada("Excluir"), caso.excluir) << caso.aba << " " << caso.no;
+        EXPECT_EQ(Habilitada("MarcarParticipacao"), caso.marcar) << caso.aba << " " << caso.no;
+        EXPECT_EQ(Habilitada("RetirarFechamento"), caso.retirar) << caso.aba << " " << caso.no;
+    }
+}
+
+TEST_F(TfrmPrincipalTest, AlterarPoeOFrameEmEdicaoEBloqueiaANavegacaoAteCancelar) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    Clicar(R::Cadastro, TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA));
+    m_Janela->Acao("Alterar")->trigger();
+    TFramePadrao* frame = m_Janela->FrameAtual();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EmEdicao());
+    EXPECT_EQ(TFramePadrao::ModoEdicao(), TFramePadrao::Alteracao);
+    EXPECT_FALSE(m_Janela->Abas()->isEnabled());
+    EXPECT_FALSE(Habilitada("Sair"));
+    EXPECT_FALSE(Habilitada("Alterar"));
+
+    QTest::mouseClick(frame->BotaoCancelar(), Qt::LeftButton);
+    EXPECT_FALSE(frame->EmEdicao());
+    EXPECT_TRUE(m_Janela->Abas()->isEnabled());
+    EXPECT_TRUE(Habilitada("Sair"));
+    EXPECT_TRUE(Habilitada("Alterar"));
+}
+
+TEST_F(TfrmPrincipalTest, NovaEmpresaSoNaRaizDoCadastro) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    Clicar(R::Movimento, 0);
+    m_Janela->NovaEmpresa(); // not enabled here: nothing happens
+    EXPECT_EQ(FrameMostrado(), "frmAbreMovimento");
+    Clicar(R::Cadastro, 0);
+    m_Janela->Acao("NovaEmpresa")->trigger();
+    EXPECT_EQ(FrameMostrado(), "frmCadastroEmpresa");
+    EXPECT_EQ(TFramePadrao::ModoEdicao(), TFramePadrao::Inclusao);
+    EXPECT_TRUE(m_Janela->FrameAtual()->EmEdicao());
+    m_Janela->FrameAtual()->Cancelar();
+    EXPECT_EQ(FrameMostrado(), "frmCadastroResponsavel");
+}
+
+TEST_F(TfrmPrincipalTest, NoDeAlteracaoNoCadastroPedeADecisao) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    // On the collection tab a change node is only shown.
+    Clicar(R::Movimento, TInstalacaoDesktopTeste::NoAlteracao());
+    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
+
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
+    Clicar(R::Cadastro, TInstalacaoDesktopTeste::NoAlteracao());
+    QApplication::processEvents(); // the decision follows the selection
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"990301"});
+    // The bank's name replaced the registered one; the change node is gone and its bond is shown.
+    EXPECT_EQ(TInstalacaoDesktopTeste::NoAlteracao(), -1);
+    EXPECT_EQ(m_Janela->NoSelecionado(),
+              TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000005));
+    EXPECT_EQ(m_Janela->Arvore(R::Cadastro)->currentItem()->text(0), "EVA MENDES SILVA");
+    EXPECT_EQ(FrameMostrado(), "frmCadastroTrabalhador");
+    EXPECT_EQ(m_Janela->Arvore(R::Cadastro)->topLevelItem(0)->childCount(), 2);
+}
+
+TEST_F(TfrmPrincipalTest, MarcarSemMovimentoAbertoMostraFE0062) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    Clicar(R::Movimento, TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000001));
+    ASSERT_TRUE(Habilitada("MarcarParticipacao"));
+    m_Janela->Acao("MarcarParticipacao")->trigger();
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"FE0062"});
+
+    // A sent company cannot be marked: the system message box says so.
+    m_Instalacao.Gravador().Limpar();
+    m_Janela->Abas()->setCurrentIndex(R::Movimento);
+    m_Janela->SelecionarNo(TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000003));
+    m_Janela->MarcarParticipacao();
+    ASSERT_EQ(m_Instalacao.Gravador().Caixas().size(), 1u);
+    EXPECT_EQ(m_Instalacao.Gravador().Caixas()[0].texto, "O item selecionado não pode ser modificado.");
+}
+
+TEST_F(TfrmPrincipalTest, ReceberArquivosMostraOResultadoDoCanalOuNada) {
+    m_Instalacao.RegistroPequeno();
+    TCanalRecepcao canal;
+    TUtilitarios::Instancia().DefinirCanal(&canal);
+    Abrir();
+    struct Caso {
+        int resultado;
+        QStringList codigos;
+    };
+    const Caso casos[] = {{0, {"RA0006"}}, {11, {"RA0200"}}, {7, {"RA0162"}}, {12, {}}};
+    for (const Caso& caso : casos) {
+        m_Instalacao.Gravador().Limpar();
+        canal.resultado = caso.resultado;
+        m_Janela->Acao("ReceberArquivos")->trigger();
+        EXPECT_EQ(m_Instalacao.Codigos(), caso.codigos) << caso.resultado;
+        EXPECT_TRUE(m_Janela->Abas()->isEnabled());
+        EXPECT_TRUE(Habilitada("ReceberArquivos"));
+    }
+}
+
+TEST_F(TfrmPrincipalTest, ComandosDeJanelasFuturasAvisam) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    for (const char* nome : {"Guias", "FazerBackup", "RelatorioFechamento", "CarregarSaldoRescisorio"}) {
+        m_Instalacao.Gravador().Limpar();
+        QAction* acao = m_Janela->Acao(QString::fromLatin1(nome));
+        acao->trigger();
+        ASSERT_EQ(m_Instalacao.Gravador().Dialogos().size(), 1u) << nome;
+        const TDialogoMensagem& aviso = m_Instalacao.Gravador().Dialogos()[0];
+        EXPECT_EQ(aviso.tipo, TTipoMensagem::Informacao);
+        EXPECT_TRUE(aviso.texto.contains(TComandosPrincipal::LegendaSemMnemonico(acao)))
+            << aviso.texto.toStdString();
+        EXPECT_TRUE(aviso.texto.contains(QStringLiteral("próxima versão")));
+    }
+    EXPECT_FALSE(m_Janela->Acao("ArquivoReenvioRejeitado")->isVisible());
+}
+
+TEST_F(TfrmPrincipalTest, LocalizarSelecionaOVinculoEscolhido) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    AoAbrirModal([](QWidget* janela) {
+        auto* localizar = qobject_cast<TfrmLocalizar*>(janela);
+        ASSERT_NE(localizar, nullptr);
+        EXPECT_EQ(localizar->windowTitle(), "Localizar Empresa/Trabalhador");
+        localizar->Alvo(TPesquisaLocalizar::Trabalhador)->setChecked(true);
+        EXPECT_FALSE(localizar->Chave(TPesquisaLocalizar::CNPJ)->isEnabled());
+        QTest::keyClicks(localizar->Conteudo(), "davi");
+        QTest::mouseClick(localizar->findChild<QPushButton*>("btnLocalizar"), Qt::LeftButton);
+        ASSERT_EQ(localizar->Grade()->rowCount(), 1);
+        EXPECT_EQ(localizar->Grade()->item(0, 0)->text(), "DAVI ROCHA");
+        EXPECT_EQ(localizar->Grade()->item(0, 1)->text(), "100.00000.00-4");
+        QTest::keyClick(localizar->Grade(), Qt::Key_Return);
+    });
+    m_Janela->Acao("Localizar")->trigger();
+    EXPECT_EQ(m_Janela->NoSelecionado(),
+              TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000004));
+}
+
+TEST_F(TfrmPrincipalTest, LocalizarSemConteudoOuSemResultadoInforma) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    AoAbrirModal([](QWidget* janela) {
+        auto* localizar = qobject_cast<TfrmLocalizar*>(janela);
+        ASSERT_NE(localizar, nullptr);
+        localizar->Localizar();
+        QTest::keyClicks(localizar->Conteudo(), "ninguem");
+        localizar->Localizar();
+        localizar->reject();
+    });
+    const int antes = m_Janela->NoSelecionado();
+    m_Janela->Acao("Localizar")->trigger();
+    EXPECT_EQ(m_Instalacao.Codigos(), (QStringList{"990405", "990092"}));
+    EXPECT_EQ(m_Janela->NoSelecionado(), antes);
+}
+
+TEST_F(TfrmPrincipalTest, SairEsvaziaAPastaTemporariaEDesconecta) {
+    m_Instalacao.RegistroPequeno();
+    const QString temp = m_Instalacao.Instalacao().PastaTemp();
+    QFile(temp + "/resto.txt").open(QIODevice::WriteOnly);
+    QDir(temp).mkdir("sub");
+    QFile(temp + "/sub/fica.txt").open(QIODevice::WriteOnly);
+    Abrir();
+    m_Janela->Acao("Sair")->trigger();
+    EXPECT_EQ(m_Janela->result(), QDialog::Accepted);
+    EXPECT_FALSE(QFile::exists(temp + "/resto.txt"));
+    EXPECT_TRUE(QFile::exists(temp + "/sub/fica.txt")); // files only, not sub-folders
+    EXPECT_EQ(TDBUtils::AccessInstance(0), nullptr);
+    EXPECT_EQ(m_Janela->FrameAtual(), nullptr);
+}
+
+TEST_F(TfrmPrincipalTest, SemResponsavelAJanelaAbreComArvoreVazia) {
+    m_Instalacao.Empresa(TInstalacaoDesktopTeste::kEmpresaA, "SEM RESPONSAVEL");
+    Abrir();
+    EXPECT_EQ(m_Janela->Arvore(R::Cadastro)->topLevelItemCount(), 0);
+    EXPECT_EQ(m_Janela->NoSelecionado(), -1);
+    EXPECT_EQ(m_Janela->FrameAtual(), nullptr);
+    EXPECT_TRUE(Habilitada("Localizar"));
+    EXPECT_FALSE(Habilitada("Alterar"));
+    EXPECT_TRUE(Habilitada("ImportarFolha"));
+}
+
+TEST_F(TfrmPrincipalTest, SobreMostraVersaoEVigencia) {
+    m_Instalacao.Responsavel();
+    m_Instalacao.Banco().Execute(
+        "INSERT INTO SFGTBT18_INDICE_PRORATA (DT_EDITAL_PRORATA, DT_RECOLHIMENTO_PRORATA, "
+        "IN_ATRASO_2_MESES, IN_ATRASO_1_MES, IN_ATRASO_MES) VALUES (?, ?, 0, 0, 0)",
+        {TValor::Data(QDate(2026, 3, 1)), TValor::Data(QDate(2026, 3, 16))});
+    Abrir();
+    m_Janela->Acao("Sobre")->trigger();
+    auto* sobre = m_Janela->findChild<TfrmSobre*>();
+    ASSERT_NE(sobre, nullptr);
+    EXPECT_EQ(sobre->TextoVersao(), QStringLiteral("Versão 2.0.5 - 22/09/2010"));
+    EXPECT_EQ(sobre->TextoVigencia(),
+              QStringLiteral("Tabela de Índices do FGTS - Vigência: 10/03/2026 à 09/04/2026"));
+    sobre->close();
+}
+
+TEST_F(TfrmPrincipalTest, AjudaAbreOManualSemBloquearAJanela) {
+    m_Instalacao.Responsavel();
+    Abrir();
+    m_Janela->Acao("Ajuda")->trigger();
+    auto* ajuda = m_Janela->findChild<TfrmAjuda*>();
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_TRUE(ajuda->isVisible());
+    const QString texto = ajuda->Navegador()->toPlainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Marcar Participação"))) << texto.left(200).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Importar Folha")));
+    // The tree's pictures the manual explains are the ones the tree draws.
+    const QVariant imagem =
+        ajuda->Navegador()->loadResource(QTextDocument::ImageResource, QUrl("../telas/icones/25.png"));
+    EXPECT_EQ(qvariant_cast<QImage>(imagem),
+              TIconesArvore::Icone(TImagemArvore::VinculoProcessado).pixmap(24, 24).toImage());
+    // Asked again, the same window comes forward.
+    m_Janela->Acao("Ajuda")->trigger();
+    EXPECT_EQ(m_Janela->findChildren<TfrmAjuda*>().size(), 1);
+    ajuda->close();
+}
+
+// With ZORV_CAPTURAS naming a folder, writes the picture of the main window over a small
+// register (the documentation's screenshot).
+TEST_F(TfrmPrincipalTest, CapturaDaJanelaPrincipal) {
+    const QString pasta = qEnvironmentVariable("ZORV_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "ZORV_CAPTURAS not set";
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    m_Janela->resize(1040, 640);
+    m_Janela->Abas()->setCurrentIndex(R::Movimento);
+    m_Janela->Arvore(R::Movimento)->expandAll();
+    m_Janela->SelecionarNo(TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000002));
+    m_Janela->show();
+    QApplication::processEvents();
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(m_Janela->grab().save(pasta + "/janela-principal.png"));
+    // The tree's pictures, for the user manual.
+    QDir().mkpath(pasta + "/icones");
+    for (int imagem : {0, 1, 3, 9, 11, 16, 23, 24, 25})
+        ASSERT_TRUE(TIconesArvore::Icone(imagem).pixmap(24, 24).save(
+            pasta + QStringLiteral("/icones/%1.png").arg(imagem)));
+    ASSERT_TRUE(
+        TIconesArvore::Icone(TImagemArvore::Vinculo, true).pixmap(24, 24).save(pasta + "/icones/3i.png"));
+    m_Janela->hide();
+}
