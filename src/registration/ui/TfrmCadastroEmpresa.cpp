@@ -36,7 +36,11 @@ TfrmCadastroEmpresa::TfrmCadastroEmpresa(TJanelaPrincipal* janela, QWidget* pare
     PreencherListas();
 }
 
-TfrmCadastroEmpresa::~TfrmCadastroEmpresa() = default;
+TfrmCadastroEmpresa::~TfrmCadastroEmpresa() {
+    // The inscription field loses the focus while the widgets are torn down; the frame is no
+    // longer there to check the key.
+    disconnect(m_Inscricao, nullptr, this, nullptr);
+}
 
 void TfrmCadastroEmpresa::CriarCampos() {
     auto* titulo = new QLabel(QStringLiteral("Cadastro de Empresa"), this);
