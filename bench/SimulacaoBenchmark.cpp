@@ -9,6 +9,7 @@
 #include "TAmbiente.h"
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
+#include "TBancoContador.h"
 #include "TCriadorBanco.h"
 #include "TEscopoTransacao.h"
 #include "TIbxUtils.h"
@@ -27,42 +28,6 @@ constexpr int kEmpresas = 100;
 constexpr int kVinculosPorEmpresa = 100;
 constexpr qint64 kResponsavel = 11222333000181LL;
 const QDate kPagamento(2026, 3, 12);
-
-// An access object that hands every statement to another one and counts the queries.
-class TBancoContador : public TDBUtils {
-public:
-    explicit TBancoContador(TDBUtils& banco) : m_Banco(banco) { DefinirConectado(true); }
-
-    bool InTransaction() const override { return m_Banco.InTransaction(); }
-    void ConfigurarConexao() override {}
-    void Desconectar() override {}
-    void Commit() override { m_Banco.Commit(); }
-    void Rollback() override { m_Banco.Rollback(); }
-    void StartTransaction() override { m_Banco.StartTransaction(); }
-    std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
-                                      TComando* comando = nullptr) override {
-        ++consultas;
-        if (sql.contains(QLatin1String("SFGTBT15_DIA_UTIL"), Qt::CaseInsensitive))
-            ++consultasCalendario;
-        return m_Banco.Query(sql, parametros, comando);
-    }
-    void Execute(const QString& sql, const TParametros& parametros = {},
-                 TComando* comando = nullptr) override {
-        ++comandos;
-        m_Banco.Execute(sql, parametros, comando);
-    }
-    std::unique_ptr<TComando> CriarComando() override { return m_Banco.CriarComando(); }
-
-    int consultas = 0;
-    int consultasCalendario = 0;
-    int comandos = 0;
-
-protected:
-    void AbrirConexao() override {}
-
-private:
-    TDBUtils& m_Banco;
-};
 
 // Counts the dialogs of a run (none is expected) and answers their default button.
 class TApresentadorContador : public TApresentadorMensagem {

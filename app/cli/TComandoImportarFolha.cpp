@@ -1,6 +1,7 @@
 #include "TComandoImportarFolha.h"
 
 #include "TArvore.h"
+#include "TBarraProgresso.h"
 #include "TExecutorTarefa.h"
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
 
 namespace {
 
@@ -43,52 +43,6 @@ QJsonArray Inconsistencias(TIbxUtils& banco) {
     }
     return linhas;
 }
-
-// A bar of 40 cells on the error output, redrawn when the percentage changes.
-class TBarraProgresso {
-public:
-    explicit TBarraProgresso(QTextStream& saida) : m_Saida(saida) {}
-    void Maximo(int maximo) {
-        m_Maximo = maximo;
-        Desenhar();
-    }
-    void Avancar(bool cresce) {
-        if (cresce)
-            ++m_Maximo;
-        ++m_Atual;
-        Desenhar();
-    }
-    void Etapa(const QString& texto) {
-        m_Etapa = texto;
-        m_Percentual = -1;
-        Desenhar();
-    }
-    // A finished job fills the bar (the last step, the tree, has no lines to count).
-    void Terminar(bool completo) {
-        if (completo) {
-            m_Atual = m_Maximo;
-            Desenhar();
-        }
-        m_Saida << '\n' << Qt::flush;
-    }
-
-private:
-    void Desenhar() {
-        const int percentual = m_Maximo > 0 ? std::min(100, m_Atual * 100 / m_Maximo) : 0;
-        if (percentual == m_Percentual)
-            return;
-        m_Percentual = percentual;
-        const int cheias = percentual * 40 / 100;
-        m_Saida << "\r[" << QString(cheias, QLatin1Char('#')) << QString(40 - cheias, QLatin1Char(' '))
-                << "] " << QString::number(percentual).rightJustified(3) << "% " << m_Etapa.leftJustified(32)
-                << Qt::flush;
-    }
-    QTextStream& m_Saida;
-    QString m_Etapa;
-    int m_Maximo = 0;
-    int m_Atual = 0;
-    int m_Percentual = -1;
-};
 
 } // namespace
 

@@ -5,12 +5,16 @@
 #include "TUtilitarios.h"
 
 TSessaoCli::TSessaoCli(const TInstalacao& instalacao)
-    : m_Banco(TIbxUtils::Instancia()), m_Ambiente(TAmbiente::Instancia()),
+    : m_CanalAnterior(TUtilitarios::Instancia().Canal()), m_Banco(TIbxUtils::Instancia()),
+      m_Ambiente(TAmbiente::Instancia()),
       m_Inicio(instalacao, m_Banco, TUtilitarios::Instancia(), m_Ambiente) {
+    TUtilitarios::Instancia().DefinirCanal(&m_Canal);
     m_Pronta = m_Inicio.Iniciar() == TSituacaoInicio::Pronto;
 }
 
 TSessaoCli::~TSessaoCli() {
+    // The channel leaves the utility object before it is destroyed.
+    TUtilitarios::Instancia().DefinirCanal(m_CanalAnterior);
     if (!m_Pronta)
         return;
     try {

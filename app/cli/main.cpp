@@ -5,6 +5,7 @@
 #include "TComandoEmpresa.h"
 #include "TComandoEmpresas.h"
 #include "TComandoFechamento.h"
+#include "TComandoFechar.h"
 #include "TComandoImportarFolha.h"
 #include "TComandoIndices.h"
 #include "TComandoInit.h"
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoIndices>());
     comandos.push_back(std::make_unique<TComandoAbertura>());
     comandos.push_back(std::make_unique<TComandoParticipacao>());
+    comandos.push_back(std::make_unique<TComandoFechar>());
     comandos.push_back(std::make_unique<TComandoFechamento>());
     comandos.push_back(std::make_unique<TComandoSimular>());
     comandos.push_back(std::make_unique<TComandoImportarFolha>());
@@ -66,6 +68,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
     parser.addOption(
         {QStringLiteral("relatorio"), QStringLiteral("Lista as inconsistências (importar-folha).")});
+    parser.addOption({QStringLiteral("sem-canal"),
+                      QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
     // Options of the collection commands, handed to them among their arguments.
     const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
@@ -100,8 +104,9 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
-    if (parser.isSet(QStringLiteral("relatorio")))
-        contexto.argumentos << QStringLiteral("--relatorio");
+    for (const QString& marca : {QStringLiteral("relatorio"), QStringLiteral("sem-canal")})
+        if (parser.isSet(marca))
+            contexto.argumentos << QStringLiteral("--") + marca;
     for (const QString& opcao : opcoesComando)
         if (parser.isSet(opcao))
             contexto.argumentos << QStringLiteral("--") + opcao << parser.value(opcao);

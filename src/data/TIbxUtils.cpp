@@ -296,17 +296,18 @@ TIbxUtils::TTransacao& TIbxUtils::TransacaoDe(TComando* comando) {
     return proprio->Transacao();
 }
 
-void TIbxUtils::Registrar(const EBancoDados& falha, const QString& textoLog) {
+void TIbxUtils::Registrar(const EBancoDados& falha, const QString& sql, const TParametros& parametros) {
     m_UltimaExcecao = falha;
     if (LogAtivo() || LogErros())
-        WriteLog(textoLog, &falha);
+        WriteLog(TextoComParametros(sql, parametros), &falha);
 }
 
 // Runs a statement's work on the given transaction: starts it when it was not active and
 // then commits it; on failure rolls back what it started, remembers and logs the failure
 // and raises it as EBancoDados.
 template <typename Trabalho>
-auto TIbxUtils::NaTransacao(TComando* comando, const QString& textoLog, Trabalho trabalho) {
+auto TIbxUtils::NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros,
+                            Trabalho trabalho) {
     TTransacao& transacao = TransacaoDe(comando);
     const bool estavaAtiva = transacao.Ativa();
     try {
@@ -320,12 +321,12 @@ auto TIbxUtils::NaTransacao(TComando* comando, const QString& textoLog, Trabalho
         const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
         if (!estavaAtiva)
             transacao.Abandonar();
-        Registrar(falha, textoLog);
+        Registrar(falha, sql, parametros);
         throw falha;
     } catch (const EBancoDados& falha) {
         if (!estavaAtiva)
             transacao.Abandonar();
-        Registrar(falha, textoLog);
+        Registrar(falha, sql, parametros);
         throw;
     }
 }
@@ -357,9 +358,9 @@ private:
 
 std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros,
                                              TComando* comando) {
-    const QString textoLog = TextoComParametros(sql, parametros);
-    return NaTransacao(comando, textoLog, [&](TTransacao& transacao) {
-        const QTime inicio = QTime::currentTime();
+    // The text of the log is built only when a log is on (it costs more than a short query).
+    return NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
+        const QTime inicio = LogAtivo() ? QTime::currentTime() : QTime();
         TFirebird::Status status;
         TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);
@@ -387,8 +388,9 @@ std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametr
             const QTime fim = QTime::currentTime();
             const QString formato = QStringLiteral("HH:mm:ss");
             const int decorrido = std::abs(inicio.msecsTo(fim));
-            WriteLog(textoLog + QStringLiteral("\rTempo ") + inicio.toString(formato) +
-                         QStringLiteral(" a ") + fim.toString(formato) + QStringLiteral(" Diferença ") +
+            WriteLog(TextoComParametros(sql, parametros) + QStringLiteral("\rTempo ") +
+                         inicio.toString(formato) + QStringLiteral(" a ") + fim.toString(formato) +
+                         QStringLiteral(" Diferença ") +
                          QTime::fromMSecsSinceStartOfDay(decorrido).toString(formato),
                      nullptr);
         }
@@ -397,15 +399,14 @@ std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametr
 }
 
 void TIbxUtils::Execute(const QString& sql, const TParametros& parametros, TComando* comando) {
-    const QString textoLog = TextoComParametros(sql, parametros);
-    NaTransacao(comando, textoLog, [&](TTransacao& transacao) {
+    NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
         TFirebird::Status status;
         TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);
         preparado->execute(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(), nullptr,
                            nullptr);
         if (LogAtivo())
-            WriteLog(textoLog, nullptr);
+            WriteLog(TextoComParametros(sql, parametros), nullptr);
         return true;
     });
 }

@@ -49,10 +49,11 @@ private:
     struct TConexao;
 
     template <typename Trabalho>
-    auto NaTransacao(TComando* comando, const QString& textoLog, Trabalho trabalho);
+    auto NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros, Trabalho trabalho);
 
     TTransacao& TransacaoDe(TComando* comando);
-    void Registrar(const EBancoDados& falha, const QString& textoLog);
+    // Remembers the failure; logs it with the statement's text when a log is on.
+    void Registrar(const EBancoDados& falha, const QString& sql, const TParametros& parametros);
 
     std::unique_ptr<TConexao> m_Conexao;
     std::optional<EBancoDados> m_UltimaExcecao;

@@ -312,6 +312,12 @@ void TArqRescisorio::ProcessarVinculo() {
     R::SomarVinculo(m_TotaisEmpresa, vinculo.Rescisao(), baseMulta);
     Exigir(m_Guias->IncluirTrabalhador(TGuiasRecolhimento::LinhaDigitavel(Linhas().at(m_LinhaEmpresa)),
                                        linhaTrabalhador, Linhas().last()));
+    // Most bonds have no complement: one look at all kinds before the listing of each kind.
+    m_Complemento->DefinirCodigoErro(QString());
+    const bool complementos = m_Complemento->PossuiComplementos(chave);
+    Exigir(m_Complemento->CodigoErro() != QLatin1String("0144"));
+    if (!complementos)
+        return;
     for (const int tipo : {1, 2, 3})
         if (!EscreverComplementos(tipo, linhaTrabalhador))
             return;

@@ -485,7 +485,9 @@ bool TCalculo::CalcularParcela(size_t indice, const TContexto& contexto) {
 double TCalculo::CalcularGravar(TVinculo& vinculo) {
     if (!Calcular(vinculo))
         return -1;
-    TRescisao& rescisao = vinculo.Rescisao();
+    // The row the calculation read takes the computed parts and is saved; the bond's own
+    // termination data is then read (again) so that it holds what was saved.
+    TRescisao& rescisao = *m_Rescisao;
     for (size_t i = 0; i < m_Parcelas.size(); ++i) {
         const TParcelaCalculo& p = m_Parcelas[i];
         rescisao.DefinirParcelaCalculada(
@@ -494,6 +496,6 @@ double TCalculo::CalcularGravar(TVinculo& vinculo) {
     }
     rescisao.DefinirJAMSaldoRescisorio(m_ValorDissidio > 0 ? 0 : m_JAMSaldo);
     rescisao.GravarValoresCalculados(vinculo.Chave());
-    rescisao.ConsultarRescisao(vinculo.Chave());
+    vinculo.RecarregarRescisao();
     return Total();
 }

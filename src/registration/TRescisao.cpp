@@ -23,15 +23,31 @@ const TColunasParcela kColunasParcelas[4] = {
     {"MULTA_RESCISORIA", "VR_MULTA_CNTRO_MULTA_RESCISORIA"},
 };
 
-QStringList ColunasCalculadas() {
-    QStringList colunas;
-    for (const auto& parcela : kColunasParcelas) {
-        const QString sufixo = QString::fromLatin1(parcela.sufixo);
-        colunas << "DT_DEVIDA_" + sufixo << "VR_DEPOSITO_" + sufixo << "VR_JAM_" + sufixo
-                << "VR_MULTA_" + sufixo << "VR_CNTRO_" + sufixo
-                << QString::fromLatin1(parcela.multaContribuicao);
-    }
+// Built once: every load and every save of a bond's computed parts reads this list.
+const QStringList& ColunasCalculadas() {
+    static const QStringList colunas = [] {
+        QStringList lista;
+        for (const auto& parcela : kColunasParcelas) {
+            const QString sufixo = QString::fromLatin1(parcela.sufixo);
+            lista << "DT_DEVIDA_" + sufixo << "VR_DEPOSITO_" + sufixo << "VR_JAM_" + sufixo
+                  << "VR_MULTA_" + sufixo << "VR_CNTRO_" + sufixo
+                  << QString::fromLatin1(parcela.multaContribuicao);
+        }
+        return lista;
+    }();
     return colunas;
+}
+
+// "UPDATE ... SET <the JAM of the balance and the computed parts> WHERE <bond key>".
+const QString& TextoGravacaoCalculados() {
+    static const QString texto = [] {
+        QStringList atribuicoes{QStringLiteral("VR_JAM_SALDO_RESCISORIO = ?")};
+        for (const QString& coluna : ColunasCalculadas())
+            atribuicoes << coluna + " = ?";
+        return "UPDATE SFGTBG06_INFORMACAO_RESCISAO SET " + atribuicoes.join(", ") + " WHERE " +
+               TChaveVinculo::Condicao();
+    }();
+    return texto;
 }
 
 bool Positiva(TDateTime data) {
@@ -148,27 +164,14 @@ void TRescisao::AlterarInformacoes(const TChaveVinculo& chave) {
 }
 
 void TRescisao::GravarValoresCalculados(const TChaveVinculo& chave) {
-    QStringList atribuicoes{QStringLiteral("VR_JAM_SALDO_RESCISORIO = ?")};
     TParametros parametros{m_JAMSaldoRescisorio};
-    const QStringList colunas = ColunasCalculadas();
-    for (size_t i = 0; i < m_Parcelas.size(); ++i) {
-        const TParcelaRescisao& parcela = m_Parcelas.at(i);
-        const TValor valores[6] = {TValor::Data(parcela.dataDevida),
-                                   parcela.deposito,
-                                   parcela.jam,
-                                   parcela.multa,
-                                   parcela.contribuicao,
-                                   parcela.multaContribuicao};
-        for (int c = 0; c < 6; ++c) {
-            atribuicoes << colunas.at(static_cast<int>(i) * 6 + c) + " = ?";
-            parametros.push_back(valores[c]);
-        }
-    }
+    parametros.reserve(1 + m_Parcelas.size() * 6 + 5);
+    for (const TParcelaRescisao& parcela : m_Parcelas)
+        parametros.insert(parametros.end(), {TValor::Data(parcela.dataDevida), parcela.deposito, parcela.jam,
+                                             parcela.multa, parcela.contribuicao, parcela.multaContribuicao});
     const TParametros chaves = chave.Parametros();
     parametros.insert(parametros.end(), chaves.begin(), chaves.end());
-    Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET " + atribuicoes.join(", ") + " WHERE " +
-                        TChaveVinculo::Condicao(),
-                    parametros);
+    Banco().Execute(TextoGravacaoCalculados(), parametros);
 }
 
 bool TRescisao::MovimentoI3() {

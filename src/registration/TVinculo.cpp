@@ -183,6 +183,15 @@ TRescisao& TVinculo::Rescisao() {
     return *m_Rescisao;
 }
 
+void TVinculo::RecarregarRescisao() {
+    if (!m_Rescisao) {
+        Rescisao();
+        return;
+    }
+    if (CarregarAgregados() && Chave().Completa())
+        m_Rescisao->ConsultarRescisao(Chave());
+}
+
 QString TVinculo::DescricaoAvisoPrevio() const {
     switch (m_AvisoPrevio) {
     case 1:

@@ -34,6 +34,9 @@ public:
     void DefinirTrabalhadorDono(TTrabalhador* trabalhador) { m_TrabalhadorDono = trabalhador; }
     // The termination record of the bond, created on first call and loaded by the bond's key.
     TRescisao& Rescisao();
+    // Reads the termination data of the bond again (after a save elsewhere): loads it when it
+    // was not loaded yet, reads it again otherwise.
+    void RecarregarRescisao();
 
     // "1 - Trabalhado", "2 - Indenizado", "3 - Ausência/Dispensa"; empty otherwise.
     QString DescricaoAvisoPrevio() const;

@@ -28,6 +28,9 @@ public:
 
     // "S": files go through the transmission channel; "N": test mode without it.
     const QString& SelecionaArquivoTelvia() const { return m_SelecionaArquivoTelvia; }
+    // Overrides the setting for this run only (e.g. "N" for a test run asked on the command
+    // line); the file is not changed.
+    void DefinirSelecionaArquivoTelvia(const QString& valor) { m_SelecionaArquivoTelvia = valor; }
     bool LogSql() const { return m_LogSql; }
     // "S": received files are kept and generated files are not deleted.
     const QString& GravaArquivo() const { return m_GravaArquivo; }

@@ -111,6 +111,21 @@ QString TDecimal::Fixo(double valor, int casas) {
 }
 
 qint64 TDecimal::Centavos(double valor) {
+    // The amounts of the system are answered without writing their text. Below a billion, the
+    // 15-digit decimal reading lies within 1e-4 hundredths of the value (and the product by 100
+    // within 1e-5), so a value whose hundredths are farther than 1e-3 from a half rounds the
+    // same way from either. Values near a half (0.285) and beyond take the decimal text.
+    constexpr double kLimiteDireto = 1e9;
+    constexpr double kMargemMeio = 1e-3;
+    if (std::isfinite(valor) && std::fabs(valor) < kLimiteDireto) {
+        const double centesimos = std::fabs(valor) * 100.0;
+        const double inteiros = std::floor(centesimos);
+        const double fracao = centesimos - inteiros;
+        if (std::fabs(fracao - 0.5) > kMargemMeio) {
+            const qint64 centavos = static_cast<qint64>(inteiros) + (fracao > 0.5 ? 1 : 0);
+            return valor < 0 ? -centavos : centavos;
+        }
+    }
     QString digitos;
     bool negativo = false;
     if (!Arredondar(valor, 2, digitos, negativo))

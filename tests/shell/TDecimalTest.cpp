@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 TEST(TDecimal, PositionalWithFifteenDigits) {
@@ -39,4 +40,23 @@ TEST(TDecimal, CentsAndFixedTextRoundHalfAwayFromZero) {
     }
     EXPECT_EQ(TDecimal::Fixo(2.5, 0), QStringLiteral("3"));
     EXPECT_EQ(TDecimal::Fixo(1.23456, 4), QStringLiteral("1.2346"));
+}
+
+// The hundredths of an amount are those of its fixed text with two decimals, for amounts on a
+// cent, a hair off a cent, on and a hair off a half cent, and anywhere.
+TEST(TDecimal, CentsAgreeWithTheFixedText) {
+    auto centavosDoTexto = [](double valor) {
+        return TDecimal::Fixo(valor, 2).remove(QLatin1Char('.')).toLongLong();
+    };
+    std::mt19937_64 gerador(20261213);
+    std::uniform_int_distribution<qint64> centavos(-99999999999, 99999999999);
+    std::uniform_real_distribution<double> qualquer(-2e9, 2e9);
+    for (int i = 0; i < 20000; ++i) {
+        const double c = static_cast<double>(centavos(gerador));
+        for (const double valor :
+             {c / 100.0, (c + 0.5) / 100.0, std::nextafter(c / 100.0, 0.0), std::nextafter(c / 100.0, 1e300),
+              std::nextafter((c + 0.5) / 100.0, 0.0), std::nextafter((c + 0.5) / 100.0, 1e300),
+              (c + 0.4999) / 100.0, (c + 0.5001) / 100.0, qualquer(gerador), qualquer(gerador) / 1e6})
+            ASSERT_EQ(TDecimal::Centavos(valor), centavosDoTexto(valor)) << std::to_string(valor);
+    }
 }
