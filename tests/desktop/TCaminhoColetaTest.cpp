@@ -10,6 +10,7 @@
 #include "TEdicao.h"
 #include "TEspelhoArvore.h"
 #include "TFramePadrao.h"
+#include "TIconesArvore.h"
 #include "TImagemArvore.h"
 #include "TIndicesDemonstracao.h"
 #include "TInicioDesktop.h"
@@ -421,4 +422,79 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
     EXPECT_TRUE(chegouAoFim);
     EXPECT_TRUE(respostas.caixas.isEmpty()) << respostas.caixas.join('\n').toStdString();
     EXPECT_EQ(TDBUtils::AccessInstance(0), nullptr);
+}
+
+// A simulation and a closing that find a participating bond failing the collection's check mark
+// its node as inconsistent in both trees of the main window; a bond that passes stays unmarked.
+TEST(TCaminhoColetaTest, SimulacaoEFechamentoRecusadosMarcamOVinculoNaArvore) {
+    AplicacaoTeste();
+    TInstalacaoDesktopTeste instalacao;
+    instalacao.EscreverConfiguracao(QStringLiteral("SELECIONA_ARQUIVO_TELVIA=N\n"));
+    const TResumoIndicesDemonstracao indices = Indices(instalacao.Instalacao());
+    ASSERT_EQ(instalacao.Iniciar(), TSituacaoInicio::Pronto);
+    TRespostasCaminho respostas;
+    TUtilitarios::Instancia().DefinirApresentador(&respostas);
+
+    // Ana takes part with her termination amounts; Bruno takes part without any (0225).
+    constexpr qint64 kAna = 10000000001;
+    constexpr qint64 kBruno = 10000000002;
+    instalacao.Responsavel();
+    instalacao.Empresa(TInstalacaoDesktopTeste::kEmpresaA, "PADARIA PAO QUENTE LTDA");
+    instalacao.Vinculo(TInstalacaoDesktopTeste::kEmpresaA, kAna, "ANA LIMA", 1);
+    instalacao.Vinculo(TInstalacaoDesktopTeste::kEmpresaA, kBruno, "BRUNO ALVES", 1);
+    Banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET DT_MOVIMENTACAO_VINCULO = ?",
+                    {TValor::Data(QDate(2026, 2, 20))});
+    Banco().Execute(
+        "INSERT INTO SFGTBG06_INFORMACAO_RESCISAO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+        "NU_CATEGORIA, DT_ADMISSAO_VINCULO, VR_REMUNERACAO_RESCISAO, IC_TIPO_PNSO_ALMNA, "
+        "IC_ORIGEM_SALDO_RESCISORIO, VR_SALDO_RESCISORIO) VALUES (1, ?, ?, 1, ?, 1500, 'N', 'N', 0)",
+        {TInstalacaoDesktopTeste::kEmpresaA, kAna, TValor::Data(TInstalacaoDesktopTeste::kAdmissao)});
+    Banco().Execute("INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, "
+                    "DT_PAGAMENTO) VALUES (1, ?, ?)",
+                    {TInstalacaoDesktopTeste::kResponsavel, TValor::Data(indices.primeiroRecolhimento)});
+    TAmbiente::Instancia().RecarregarDatas(Banco());
+
+    TfrmPrincipal janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    // Whether the item of a bond shows the inconsistent mark, on each tab.
+    auto Marcado = [&](qint64 pis) -> bool {
+        const TRecArvore* registro = Registro(pis);
+        std::vector<bool> marcas;
+        for (int aba : {R::Cadastro, R::Movimento}) {
+            const QTreeWidgetItem* item = TEspelhoArvore::Item(*janela.Arvore(aba), registro->no);
+            const bool marca = item->data(0, TEspelhoArvore::PapelInconsistente).toBool();
+            EXPECT_EQ(item->icon(0).cacheKey(), TIconesArvore::Icone(registro->imagem, marca).cacheKey());
+            marcas.push_back(marca);
+        }
+        EXPECT_EQ(marcas[0], marcas[1]);
+        return marcas[0];
+    };
+    ASSERT_FALSE(Marcado(kAna));
+    ASSERT_FALSE(Marcado(kBruno));
+
+    ClicarNo(janela, R::Movimento, Registro(0));
+    auto* abertura = qobject_cast<TfrmAbreMovimento*>(janela.FrameAtual());
+    ASSERT_NE(abertura, nullptr);
+    ASSERT_TRUE(abertura->BotaoSimulacao()->isEnabled());
+    QTest::mouseClick(abertura->BotaoSimulacao(), Qt::LeftButton);
+    EXPECT_EQ(respostas.Novos(), QStringList{"FE0368"});
+    EXPECT_TRUE(Marcado(kBruno));
+    EXPECT_FALSE(Marcado(kAna));
+    EXPECT_EQ(janela.NoSelecionado(), Registro(0)->no);
+
+    // The tree read again has no marks; the closing's check marks Bruno again and stops.
+    ASSERT_TRUE(TArvore::Instancia().Construir());
+    janela.AtualizarArvore(0);
+    ASSERT_FALSE(Marcado(kBruno));
+    ClicarNo(janela, R::Movimento, Registro(0));
+    QTest::mouseClick(abertura->BotaoFechamento(), Qt::LeftButton);
+    EXPECT_EQ(respostas.Novos(), QStringList{"FE0368"});
+    EXPECT_TRUE(Marcado(kBruno));
+    EXPECT_FALSE(Marcado(kAna));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 3 AND "
+                     "NU_MENSAGEM = 225"),
+              1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE IC_ESTADO_MOVIMENTO = 1"), 2);
+    janela.hide();
 }
