@@ -1,5 +1,7 @@
 #include "TEncerramentoPorSinal.h"
 
+#include "TIbxUtils.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
@@ -19,6 +21,9 @@ TEncerramentoPorSinal::TEncerramentoPorSinal(QObject* parent) : QObject(parent) 
         g_Pipe[0] = g_Pipe[1] = -1;
         return;
     }
+    // The database engine keeps its own handlers of these signals, which would shut it down
+    // under the program's feet: it is told to decline.
+    TIbxUtils::RecusarEncerramentoPorSinal();
     m_Aviso = new QSocketNotifier(g_Pipe[0], QSocketNotifier::Read, this);
     connect(m_Aviso, &QSocketNotifier::activated, this, &TEncerramentoPorSinal::AoReceber);
 

@@ -11,8 +11,9 @@ class QSocketNotifier;
 // start-up empties the scratch folder and disconnects the database as on a normal exit.
 //
 // The database client installs handlers of its own for these signals when it first opens a
-// database (they shut the engine down and leave the program running without it); created before
-// that, these handlers stay in place, and its destruction puts the previous ones back.
+// database (they would shut the engine down and leave the program running without it): it calls
+// this object's handler too, and is told to decline a shutdown asked for by a signal. The
+// object's destruction puts the previous handlers back.
 class TEncerramentoPorSinal : public QObject {
     Q_OBJECT
 
