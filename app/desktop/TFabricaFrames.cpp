@@ -30,6 +30,12 @@ TFramePadrao* TFabricaFrames::Responsavel(TJanelaPrincipal* janela, QWidget* par
     return new TfrmCadastroResponsavel(janela, parent);
 }
 
+TFramePadrao* TFabricaFrames::ResponsavelPrimeiraExecucao(TJanelaPrincipal* janela, QWidget* parent) {
+    auto* frame = new TfrmCadastroResponsavel(janela, parent);
+    frame->DispensarConfirmacao();
+    return frame;
+}
+
 TFramePadrao* TFabricaFrames::Empresa(TJanelaPrincipal* janela, QWidget* parent) {
     return new TfrmCadastroEmpresa(janela, parent);
 }

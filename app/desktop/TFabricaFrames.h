@@ -8,8 +8,10 @@ class TJanelaPrincipal;
 // Each answers a new frame owned by `parent`.
 class TFabricaFrames {
 public:
-    // The responsible party's registration frame (root of "&Cadastro"; first-run window).
+    // The responsible party's registration frame (root of "&Cadastro").
     static TFramePadrao* Responsavel(TJanelaPrincipal* janela, QWidget* parent);
+    // The same frame in the first-run window, which asks the save's confirmation itself.
+    static TFramePadrao* ResponsavelPrimeiraExecucao(TJanelaPrincipal* janela, QWidget* parent);
     // The company's registration frame (companies on both tabs).
     static TFramePadrao* Empresa(TJanelaPrincipal* janela, QWidget* parent);
     // The worker's registration frame (bonds of "&Cadastro").

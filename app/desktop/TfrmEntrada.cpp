@@ -143,7 +143,8 @@ void TfrmEntrada::ImportarFolhaPagamento() {
 
 void TfrmEntrada::MostrarCadastro() {
     if (m_Frame == nullptr) {
-        m_Frame = m_FabricaFrame ? m_FabricaFrame(this, this) : TFabricaFrames::Responsavel(this, this);
+        m_Frame = m_FabricaFrame ? m_FabricaFrame(this, this)
+                                 : TFabricaFrames::ResponsavelPrimeiraExecucao(this, this);
         m_Frame->setObjectName(QStringLiteral("frmCadastroResponsavel"));
         static_cast<QVBoxLayout*>(layout())->insertWidget(2, m_Frame, 1);
     }

@@ -35,7 +35,8 @@ public:
     TFramePadrao* FrameResponsavel() const { return m_Frame; }
     bool FrameVisivel() const;
 
-    // How the responsible party's frame is made; by default TFabricaFrames::Responsavel.
+    // How the responsible party's frame is made; by default
+    // TFabricaFrames::ResponsavelPrimeiraExecucao (the window asks "000035", the frame saves).
     void DefinirFabricaFrame(std::function<TFramePadrao*(TJanelaPrincipal*, QWidget*)> fabrica) {
         m_FabricaFrame = std::move(fabrica);
     }

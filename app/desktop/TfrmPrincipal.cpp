@@ -216,6 +216,10 @@ void TfrmPrincipal::SelecionarNo(int no) {
         if (m_Itens[aba].size() != registros.size())
             m_Itens[aba] = TEspelhoArvore::Espelhar(*m_Arvores[aba], registros);
     m_No = Registro(no) != nullptr ? no : -1;
+    // The frames read the selected node from the tree controller (a new worker's company, a
+    // new company's root).
+    if (m_No >= 0)
+        TArvore::Instancia().LocalizarRegistro(m_No);
     for (int aba = 0; aba < 2; ++aba) {
         const QSignalBlocker bloqueio(m_Arvores[aba]);
         QTreeWidgetItem* item = m_No >= 0 ? m_Itens[aba][static_cast<size_t>(m_No)] : nullptr;

@@ -3,6 +3,8 @@
 #include "TFirebird.h"
 #include "TMensagemFirebird.h"
 
+#include <ibase.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -166,6 +168,22 @@ TIbxUtils::~TIbxUtils() {
     } catch (...) {
         // Closing at destruction: nothing left to report to.
     }
+}
+
+namespace {
+// The engine asks before it shuts down; a non-zero answer declines.
+int RecusarSinal(const int motivo, const int /*mascara*/, void* /*contexto*/) {
+    return motivo == fb_shutrsn_signal ? 1 : 0;
+}
+} // namespace
+
+bool TIbxUtils::RecusarEncerramentoPorSinal() {
+    static const bool registrado = [] {
+        ISC_STATUS_ARRAY status = {};
+        return fb_shutdown_callback(status, &RecusarSinal, fb_shut_confirmation, nullptr) == 0 &&
+               status[1] == 0;
+    }();
+    return registrado;
 }
 
 TIbxUtils& TIbxUtils::Instancia() {

@@ -17,6 +17,11 @@ public:
 
     // The process-wide access object (created on first request).
     static TIbxUtils& Instancia();
+    // The client library shuts its engine down when the process gets SIGTERM or SIGINT, and the
+    // program then goes on without its database. A program that ends itself cleanly on these
+    // signals calls this once: a shutdown asked for by a signal is declined, and the program's
+    // own exit disconnects. False when the library did not take the refusal.
+    static bool RecusarEncerramentoPorSinal();
 
     void ConfigurarConexao() override;
     // Rolls back the default transaction when active and closes the connection.

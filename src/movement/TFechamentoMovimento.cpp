@@ -70,8 +70,12 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
     for (const TRecArvore& registro : participantes) {
         TVinculo vinculo(&m_Banco);
         const bool carregado = vinculo.ConsultarVinculo(ChaveDe(registro));
-        if (!carregado ||
-            !validacao.ValidarMovimentoVinculo(2, vinculo, QStringLiteral("FECHAMENTO"), &responsavel))
+        const bool falhou = !carregado || !validacao.ValidarMovimentoVinculo(
+                                              2, vinculo, QStringLiteral("FECHAMENTO"), &responsavel);
+        // The tree shows which bonds failed this check (and no longer the ones that pass now).
+        m_Arvore.DefinirInconsistente(registro.tipoInscricao, registro.inscricao, registro.pis,
+                                      registro.categoria, registro.admissao, falhou);
+        if (falhou)
             m_NosInconsistentes << registro.no;
     }
     if (!m_NosInconsistentes.isEmpty()) {

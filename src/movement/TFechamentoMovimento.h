@@ -35,7 +35,8 @@ public:
     // inconsistencies asks FE0367 ("Sim": the report is to be shown), else "990476".
     TResultadoFechamento Fechar();
 
-    // The tree nodes of the bonds that failed the check of the last closing.
+    // The tree nodes of the bonds that failed the check of the last closing; the tree marks
+    // them as inconsistent (and clears the mark of the participating bonds that passed).
     const QList<int>& NosInconsistentes() const { return m_NosInconsistentes; }
     // The closing inconsistency report is to be shown (FE0367 answered "Sim").
     bool MostrarRelatorio() const { return m_MostrarRelatorio; }

@@ -105,7 +105,7 @@ TResultadoSimulacao TSimulacao::Executar(TEscopoSimulacao escopo, int tipo, TDat
         QString nome;
         const int no = NoDoVinculo(vinculos, nome);
         if (!validacao.ValidarMovimentoVinculo(2, vinculos, kVerificacao, &responsavel)) {
-            MarcarInconsistente(no);
+            MarcarNo(no, true);
             inconsistente = true;
             continue;
         }
@@ -117,15 +117,17 @@ TResultadoSimulacao TSimulacao::Executar(TEscopoSimulacao escopo, int tipo, TDat
         }
         if (!calculado) {
             RegistrarInconsistencia(kCalculoFalhou, vinculos, nome, responsavel);
-            MarcarInconsistente(no);
+            MarcarNo(no, true);
             inconsistente = true;
             continue;
         }
-        if (minimo.AbaixoDoMinimo(vinculos.Categoria(), vinculos.DataMovimentacao(), calculo.BaseMulta())) {
+        const bool abaixoDoMinimo =
+            minimo.AbaixoDoMinimo(vinculos.Categoria(), vinculos.DataMovimentacao(), calculo.BaseMulta());
+        if (abaixoDoMinimo) {
             RegistrarInconsistencia(TSaldoRescisorioMinimo::kInconsistencia, vinculos, nome, responsavel);
-            MarcarInconsistente(no);
             inconsistente = true;
         }
+        MarcarNo(no, abaixoDoMinimo);
 
         const TRescisao& rescisao = vinculos.Rescisao();
         TLinhaTrabalhadorSimulacao linha;
@@ -207,8 +209,13 @@ int TSimulacao::NoDoVinculo(const TVinculo& vinculo, QString& nome) {
     return m_Arvore.RegistroAtual().no;
 }
 
-void TSimulacao::MarcarInconsistente(int no) {
-    if (no >= 0 && !m_NosInconsistentes.contains(no))
+void TSimulacao::MarcarNo(int no, bool inconsistente) {
+    if (no < 0 || no >= m_Arvore.QuantidadeRegistros())
+        return;
+    const TRecArvore registro = m_Arvore.Registros()[static_cast<size_t>(no)];
+    m_Arvore.DefinirInconsistente(registro.tipoInscricao, registro.inscricao, registro.pis,
+                                  registro.categoria, registro.admissao, inconsistente);
+    if (inconsistente && !m_NosInconsistentes.contains(no))
         m_NosInconsistentes << no;
 }
 

@@ -93,7 +93,8 @@ public:
     // company selects the first); nullptr when none.
     static const TLinhaTrabalhadorSimulacao*
     PrimeiroDoPIS(const std::vector<TLinhaTrabalhadorSimulacao>& linhas, qint64 pis);
-    // The tree nodes of the bonds that failed a check in the last run, in list order.
+    // The tree nodes of the bonds that failed a check in the last run, in list order; the tree
+    // marks them as inconsistent (and clears the mark of the bonds that passed).
     const QList<int>& NosInconsistentes() const { return m_NosInconsistentes; }
 
 private:
@@ -108,7 +109,9 @@ private:
     void NovaEmpresa(TVinculo& vinculo);
     // Answers the bond's tree node (-1 when none) and its name there.
     int NoDoVinculo(const TVinculo& vinculo, QString& nome);
-    void MarcarInconsistente(int no);
+    // The bond of the node shows in the tree whether it failed this run's checks (a bond that
+    // passes loses the mark of an earlier run); a failing one is listed.
+    void MarcarNo(int no, bool inconsistente);
     void RegistrarInconsistencia(int mensagem, TVinculo& vinculo, const QString& nome,
                                  TResponsavel& responsavel);
     void Mensagem(const QString& codigo, int tipo);

@@ -16,18 +16,30 @@ QString TCadastroResponsavel::ValidarCampos(TResponsavel& responsavel) {
     auto codigo = [&responsavel] { return responsavel.CodigoErro(); };
     auto codigoEndereco = [&endereco] { return endereco.CodigoErro(); };
     TSequenciaValidacao sequencia;
-    sequencia.Adicionar(QStringLiteral("tipo"), [&] { return responsavel.ValidarTipoInscricao(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("inscricao"), [&] { return responsavel.ValidarInscricao(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("razao"), [&] { return responsavel.ValidarRazaoSocial(true); }, codigo);
-    sequencia.Adicionar(QStringLiteral("contato"), [&] { return responsavel.ValidarContato(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("ddd"), [&] { return responsavel.ValidarDDD(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("telefone"), [&] { return responsavel.ValidarTelefone(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("email"), [&] { return responsavel.ValidarEmail(); }, codigo);
-    sequencia.Adicionar(QStringLiteral("logradouro"), [&] { return endereco.ValidarLogradouro(); }, codigoEndereco);
-    sequencia.Adicionar(QStringLiteral("bairro"), [&] { return endereco.ValidarBairro(); }, codigoEndereco);
-    sequencia.Adicionar(QStringLiteral("cep"), [&] { return endereco.ValidarCEP(); }, codigoEndereco);
-    sequencia.Adicionar(QStringLiteral("cidade"), [&] { return endereco.ValidarLocalidade(); }, codigoEndereco);
-    sequencia.Adicionar(QStringLiteral("uf"), [&] { return endereco.ValidarUF(); }, codigoEndereco);
+    sequencia.Adicionar(
+        QStringLiteral("tipo"), [&] { return responsavel.ValidarTipoInscricao(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("inscricao"), [&] { return responsavel.ValidarInscricao(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("razao"), [&] { return responsavel.ValidarRazaoSocial(true); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("contato"), [&] { return responsavel.ValidarContato(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("ddd"), [&] { return responsavel.ValidarDDD(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("telefone"), [&] { return responsavel.ValidarTelefone(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("email"), [&] { return responsavel.ValidarEmail(); }, codigo);
+    sequencia.Adicionar(
+        QStringLiteral("logradouro"), [&] { return endereco.ValidarLogradouro(); }, codigoEndereco);
+    sequencia.Adicionar(
+        QStringLiteral("bairro"), [&] { return endereco.ValidarBairro(); }, codigoEndereco);
+    sequencia.Adicionar(
+        QStringLiteral("cep"), [&] { return endereco.ValidarCEP(); }, codigoEndereco);
+    sequencia.Adicionar(
+        QStringLiteral("cidade"), [&] { return endereco.ValidarLocalidade(); }, codigoEndereco);
+    sequencia.Adicionar(
+        QStringLiteral("uf"), [&] { return endereco.ValidarUF(); }, codigoEndereco);
     return sequencia.Executar(Prefixo, m_Utilitarios);
 }
 
@@ -40,11 +52,12 @@ void TCadastroResponsavel::ConhecerResponsavelAtual() {
         arvore.DefinirResponsavel({atual.TipoInscricao(), atual.InscricaoNumero(), atual.Estado()});
 }
 
-TResultadoCadastro TCadastroResponsavel::Salvar(TResponsavel& responsavel, bool inclusao) {
+TResultadoCadastro TCadastroResponsavel::Salvar(TResponsavel& responsavel, bool inclusao, bool confirmar) {
     if (!ValidarCampos(responsavel).isEmpty())
         return TResultadoCadastro::Recusado;
-    if (m_Utilitarios.ExibirMensagem(Prefixo + QStringLiteral("0035"), 3, 0, QString(), 0,
-                                     TBotaoMensagem::Sim | TBotaoMensagem::Nao) != TBotaoMensagem::ResultadoSim)
+    if (confirmar && m_Utilitarios.ExibirMensagem(Prefixo + QStringLiteral("0035"), 3, 0, QString(), 0,
+                                                  TBotaoMensagem::Sim | TBotaoMensagem::Nao) !=
+                         TBotaoMensagem::ResultadoSim)
         return TResultadoCadastro::Cancelado;
     bool gravou = false;
     if (inclusao) {
@@ -61,7 +74,8 @@ TResultadoCadastro TCadastroResponsavel::Salvar(TResponsavel& responsavel, bool 
         gravou = responsavel.AlterarResponsavel();
     }
     if (!gravou) {
-        const QString codigo = responsavel.CodigoErro().isEmpty() ? QStringLiteral("0144") : responsavel.CodigoErro();
+        const QString codigo =
+            responsavel.CodigoErro().isEmpty() ? QStringLiteral("0144") : responsavel.CodigoErro();
         m_Utilitarios.ExibirMensagem(Prefixo + codigo, 1, 0, QString(), 0, TBotaoMensagem::OK);
         return TResultadoCadastro::Recusado;
     }

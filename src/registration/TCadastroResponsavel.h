@@ -17,15 +17,18 @@ class TCadastroResponsavel {
 public:
     static inline const QString Prefixo = QStringLiteral("00");
 
-    explicit TCadastroResponsavel(TUtilitarios& utilitarios, TDBUtils* banco = nullptr, TArvore* arvore = nullptr);
+    explicit TCadastroResponsavel(TUtilitarios& utilitarios, TDBUtils* banco = nullptr,
+                                  TArvore* arvore = nullptr);
 
     // Runs the checks in entry order; shows the first failure and answers its field's name
     // ("tipo", "inscricao", "razao", "contato", "ddd", "telefone", "email", "logradouro",
     // "bairro", "cep", "cidade", "uf"); empty when every check passes.
     QString ValidarCampos(TResponsavel& responsavel);
     // Saves the first registration (`inclusao`, state "R") or the changes of the registered
-    // party: checks, confirmation 0035, the write and the success message.
-    TResultadoCadastro Salvar(TResponsavel& responsavel, bool inclusao);
+    // party: checks, confirmation 0035, the write and the success message. A caller that asked
+    // 0035 itself (the first-run window) passes `confirmar` false, so the question is not
+    // asked twice.
+    TResultadoCadastro Salvar(TResponsavel& responsavel, bool inclusao, bool confirmar = true);
 
 private:
     // The move of the responsible role starts from the tree's record of the current party;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <ibase.h>
 
 namespace {
 
@@ -246,6 +247,15 @@ TEST(TDBUtilsInstancia, AccessInstanceModes) {
     EXPECT_EQ(TDBUtils::AccessInstance(0), &primeira);
     TDBUtils::LiberarInstancia();
     EXPECT_EQ(TDBUtils::AccessInstance(0), nullptr);
+}
+
+// The shutdown the client library's own SIGTERM handler asks for is declined once refused, and
+// the connection goes on.
+TEST_F(TIbxUtilsTest, EncerramentoPedidoPorSinalEhRecusado) {
+    ASSERT_TRUE(TIbxUtils::RecusarEncerramentoPorSinal());
+    EXPECT_NE(fb_shutdown(0, fb_shutrsn_signal), 0);
+    inserir(1);
+    EXPECT_EQ(banco().Query("SELECT COUNT(*) AS N FROM T_TESTE")->Campo("N").AsInteger(), 1);
 }
 
 } // namespace

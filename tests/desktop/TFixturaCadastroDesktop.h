@@ -8,6 +8,7 @@
 #include "TFramePadrao.h"
 #include "TIbxUtils.h"
 #include "TJanelaPrincipal.h"
+#include "TUsuarioTeste.h"
 #include "TUtilitarios.h"
 
 #include <QAbstractItemView>
@@ -108,37 +109,11 @@ protected:
         janela.show();
         QApplication::setActiveWindow(&janela);
     }
-    // Chooses a list item the way the user does: open the list, go to the item and press Enter.
-    static void Escolher(QComboBox* lista, int indice) {
-        lista->setFocus(Qt::OtherFocusReason);
-        lista->showPopup();
-        QAbstractItemView* itens = lista->view();
-        itens->setCurrentIndex(itens->model()->index(indice, 0));
-        QTest::keyClick(itens, Qt::Key_Return);
-    }
-    // Chooses the item whose text starts with the given text.
-    static void Escolher(QComboBox* lista, const QString& inicio) {
-        for (int i = 0; i < lista->count(); ++i) {
-            if (lista->itemText(i).startsWith(inicio)) {
-                Escolher(lista, i);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item starts with " << inicio.toStdString();
-    }
-    // Types into a field from its start, replacing what it held.
-    static void Digitar(QWidget* campo, const QString& texto) {
-        campo->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QTest::keyClick(campo, Qt::Key_Home);
-        QTest::keyClicks(campo, texto);
-    }
-    // The user leaves a field.
-    static void Sair(QWidget* campo) {
-        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(campo, &saida);
-    }
+    // What the user does with the controls (TUsuarioTeste).
+    static void Escolher(QComboBox* lista, int indice) { TUsuarioTeste::Escolher(lista, indice); }
+    static void Escolher(QComboBox* lista, const QString& inicio) { TUsuarioTeste::Escolher(lista, inicio); }
+    static void Digitar(QWidget* campo, const QString& texto) { TUsuarioTeste::Digitar(campo, texto); }
+    static void Sair(QWidget* campo) { TUsuarioTeste::Sair(campo); }
 
     TBancoTeste m_Teste;
     TApresentadorGravador m_Gravador;

@@ -379,18 +379,41 @@ TEST_F(TfrmPrincipalTest, AjudaAbreOManualSemBloquearAJanela) {
 }
 
 // With ZORV_CAPTURAS naming a folder, writes the picture of the main window over a small
-// register (the documentation's screenshot).
+// register, a worker's node selected on "&Cadastro" with its registration frame (the
+// documentation's screenshot).
 TEST_F(TfrmPrincipalTest, CapturaDaJanelaPrincipal) {
     const QString pasta = qEnvironmentVariable("ZORV_CAPTURAS");
     if (pasta.isEmpty())
         GTEST_SKIP() << "ZORV_CAPTURAS not set";
     m_Instalacao.RegistroPequeno();
+    TIbxUtils& banco = m_Instalacao.Banco();
+    banco.Execute(
+        "UPDATE SFGTBG02_EMPRESA SET DE_LOGRADOURO = 'AVENIDA GOIÁS 1000', NO_BAIRRO = 'SETOR CENTRAL', "
+        "NO_LOCALIDADE = 'GOIÂNIA', NU_CEP = 74005010, SG_UF = 'GO', NU_DDD = 62, "
+        "NU_TELEFONE = 32125566, NU_IBGE = 1091101, NU_SIMPLES = 1 WHERE NU_INSCRICAO = ?",
+        {TInstalacaoDesktopTeste::kEmpresaA});
+    const qint64 bruno = 10000000002;
+    banco.Execute(
+        "UPDATE SFGTBG03_EMPREGADO SET NU_GRAU_INSTRUCAO = 7, NU_CTPS = 1234567, NU_SERIE_CTPS = 123, "
+        "IC_SEXO = 1, DT_NASCIMENTO = ?, NU_INSCRICAO_CPF = 52998224725 WHERE NU_PIS = ?",
+        {TValor::Data(QDate(1985, 5, 10)), bruno});
+    banco.Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET CO_CBO = '000101', CO_SAQUE = '01', "
+                  "IC_REPOSICAO_VAGAS = 'N', QT_HORAS_TRBS_SMNA = 44, DT_MOVIMENTACAO_VINCULO = ?, "
+                  "DT_INICIO_AVISO_PRVO = ?, NU_BANCO_CONTA = 104, NU_AGENCIA_CONTA = '1234', "
+                  "NU_CONTA_BANCARIA = '123456789' WHERE NU_PIS = ?",
+                  {TValor::Data(QDate(2026, 2, 20)), TValor::Data(QDate(2026, 1, 21)), bruno});
+    banco.Execute(
+        "INSERT INTO SFGTBG06_INFORMACAO_RESCISAO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+        "NU_CATEGORIA, DT_ADMISSAO_VINCULO, VR_REMUNERACAO_ANTERIOR_RSCSO, VR_REMUNERACAO_RESCISAO, "
+        "IC_TIPO_PNSO_ALMNA, IC_ORIGEM_SALDO_RESCISORIO, VR_SALDO_RESCISORIO) "
+        "VALUES (1, ?, ?, 1, ?, 2100.55, 1500, 'N', 'E', 5432.10)",
+        {TInstalacaoDesktopTeste::kEmpresaA, bruno, TValor::Data(TInstalacaoDesktopTeste::kAdmissao)});
     Abrir();
-    m_Janela->resize(1040, 640);
-    m_Janela->Abas()->setCurrentIndex(R::Movimento);
-    m_Janela->Arvore(R::Movimento)->expandAll();
-    m_Janela->SelecionarNo(TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000002));
+    m_Janela->resize(1280, 720);
     m_Janela->show();
+    Clicar(R::Cadastro, TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, bruno));
+    m_Janela->Arvore(R::Cadastro)->expandAll();
+    ASSERT_EQ(FrameMostrado(), "frmCadastroTrabalhador");
     QApplication::processEvents();
     QDir().mkpath(pasta);
     ASSERT_TRUE(m_Janela->grab().save(pasta + "/janela-principal.png"));

@@ -135,6 +135,26 @@ TEST_F(TfrmProgImportaTest, CancelarDuranteAImportacaoNadaGrava) {
     EXPECT_EQ(f.Contar("SFGTBG04_VINCULO_EMPREGATICIO"), 30);
 }
 
+// The program asked to stop while a job runs (every event loop ends): the window cancels the
+// job and keeps serving the calls the job hands to this thread until it has stopped.
+TEST_F(TfrmProgImportaTest, AplicacaoEncerrandoCancelaATarefaEAEspera) {
+    TTarefaEnsaiada tarefa;
+    bool cancelada = false;
+    tarefa.pausa = [] { QCoreApplication::exit(0); };
+    tarefa.depois = [&](TProgressoTarefa& progresso) {
+        TTarefaEnsaiada::Pausar([] {}); // needs this thread once more
+        cancelada = progresso.Cancelado();
+        return !cancelada;
+    };
+    const bool sucesso = janela.Executar(tarefa, TfrmProgImporta::ImportacaoFolha, kTitulo,
+                                         TTarefaArquivo::Etapas(TTarefaArquivo::ImportacaoFolha));
+    RetomarLacosDeEventos();
+    EXPECT_FALSE(sucesso);
+    EXPECT_TRUE(cancelada);
+    EXPECT_TRUE(janela.Cancelado());
+    EXPECT_TRUE(f.Codigos().empty());
+}
+
 // The marks while the job runs: a finished step shows "done", the current one "in progress",
 // the later ones nothing; the bar follows the job's range and units.
 TEST_F(TfrmProgImportaTest, MarcasDasEtapasDuranteAExecucao) {

@@ -155,6 +155,17 @@ TEST_F(TFechamentoMovimentoTest, Recusas) {
     EXPECT_EQ(f.Inconsistencias(), (std::vector<std::pair<int, qint64>>{{223, F::kCarla}}));
     EXPECT_EQ(gerador.chamadas, 0);
     NadaMudou();
+    EXPECT_TRUE(f.Registro(F::kEmpresaB, F::kCarla).inconsistente) << "the tree marks the failing bond";
+    EXPECT_FALSE(f.Registro(F::kEmpresaA, F::kAna).inconsistente);
+
+    // Carla fixed: the next check, on the same tree, clears her mark.
+    f.Alterar("SFGTBG04_VINCULO_EMPREGATICIO", "DT_MOVIMENTACAO_VINCULO = '2026-02-20'", {}, F::kEmpresaB,
+              F::kCarla);
+    f.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
+    EXPECT_EQ(fechamento.Fechar(), TResultadoFechamento::NaoConfirmado);
+    EXPECT_TRUE(fechamento.NosInconsistentes().isEmpty());
+    EXPECT_FALSE(f.Registro(F::kEmpresaB, F::kCarla).inconsistente);
+    f.Gravador().DefinirResposta(0);
 
     f.Banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 0");
     EXPECT_EQ(Fechar(), TResultadoFechamento::Recusado);

@@ -98,6 +98,8 @@ TEST_F(TSimulacaoTest, ColecaoComVinculoReprovado) {
     EXPECT_EQ(f.Inconsistencias(), (Inconsistencias{{225, F::kCarla}}));
     EXPECT_EQ(simulacao.NosInconsistentes(), QList<int>{f.No(F::kEmpresaB, F::kCarla)});
     EXPECT_EQ(f.Codigos(), Codigos{"FE0368"});
+    EXPECT_TRUE(f.Registro(F::kEmpresaB, F::kCarla).inconsistente) << "the tree marks the failing bond";
+    EXPECT_FALSE(f.Registro(F::kEmpresaA, F::kAna).inconsistente);
 
     const TLinhaEmpresaSimulacao& empresa = simulacao.Empresas().front();
     EXPECT_EQ(empresa.razaoSocial, "EMPRESA A");
@@ -117,6 +119,10 @@ TEST_F(TSimulacaoTest, ColecaoComVinculoReprovado) {
     EXPECT_TRUE(simulacao.NosInconsistentes().isEmpty());
     EXPECT_TRUE(f.Codigos().empty());
     EXPECT_EQ(simulacao.TrabalhadoresDaEmpresa(F::kEmpresaA).size(), 2u);
+    // A run over the tree that still shows the earlier mark clears it.
+    f.Arvore().DefinirInconsistente(1, F::kEmpresaB, F::kCarla, 1, Dia(F::kAdmissao), true);
+    EXPECT_EQ(simulacao.SimularMovimento(TEscopoSimulacao::Todos), TResultadoSimulacao::Listada);
+    EXPECT_FALSE(f.Registro(F::kEmpresaB, F::kCarla).inconsistente);
     // Nothing was saved and no bond changed state.
     EXPECT_EQ(f.Banco()
                   .Query("SELECT COUNT(*) FROM SFGTBG06_INFORMACAO_RESCISAO WHERE VR_DEPOSITO_RESCISAO > 0")

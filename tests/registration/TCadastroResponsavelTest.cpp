@@ -1,7 +1,7 @@
+#include "TCadastroResponsavel.h"
 #include "TApresentadorGravador.h"
 #include "TArvore.h"
 #include "TBancoTeste.h"
-#include "TCadastroResponsavel.h"
 #include "TDadosCadastro.h"
 #include "TEndereco.h"
 #include "TResponsavel.h"
@@ -58,8 +58,16 @@ TEST_F(TCadastroResponsavelTest, ChecksRunInEntryOrder) {
     const std::vector<Caso> casos = {
         {[](TResponsavel& r) { r.DefinirTipoInscricao(0); }, "tipo", "000129"},
         {[](TResponsavel& r) { r.DefinirContato("MARIA 2"); }, "contato", "000097"},
-        {[](TResponsavel& r) { r.DefinirContato("MARIAAA"); r.DefinirDDD("1"); }, "contato", "000177"},
-        {[](TResponsavel& r) { r.DefinirEmail("maria@@x.com"); r.Endereco().DefinirUF(""); }, "email", "000065"},
+        {[](TResponsavel& r) {
+             r.DefinirContato("MARIAAA");
+             r.DefinirDDD("1");
+         },
+         "contato", "000177"},
+        {[](TResponsavel& r) {
+             r.DefinirEmail("maria@@x.com");
+             r.Endereco().DefinirUF("");
+         },
+         "email", "000065"},
         {[](TResponsavel& r) { r.Endereco().DefinirUF(""); }, "uf", "000132"},
     };
     for (const Caso& caso : casos) {
@@ -92,8 +100,29 @@ TEST_F(TCadastroResponsavelTest, LaterSavesMoveTheRoleEvenWhenTheTreeWasNeverBui
     EXPECT_EQ(cadastro.Salvar(responsavel, false), TResultadoCadastro::Gravado);
     EXPECT_TRUE(m_Gravador.Dialogos().back().texto.startsWith("000001 - "));
     EXPECT_EQ(Linhas("R"), 1) << "the party's own row was updated, no second responsible row";
-    EXPECT_EQ(banco().Query("SELECT NO_RAZAO_SOCIAL FROM SFGTBG02_EMPRESA")->Campo("NO_RAZAO_SOCIAL").AsString(),
-              "ESCRITORIO CONTABIL NOVO");
+    EXPECT_EQ(
+        banco().Query("SELECT NO_RAZAO_SOCIAL FROM SFGTBG02_EMPRESA")->Campo("NO_RAZAO_SOCIAL").AsString(),
+        "ESCRITORIO CONTABIL NOVO");
+}
+
+// The first-run window asks 0035 before the save: the save itself then asks nothing, and a
+// refused check still stops it.
+TEST_F(TCadastroResponsavelTest, ACallerThatAskedItselfIsNotAskedAgain) {
+    TArvore arvore(&banco());
+    TCadastroResponsavel cadastro(m_Utilitarios, &banco(), &arvore);
+    TResponsavel responsavel(&banco(), &arvore);
+    Preencher(responsavel);
+    responsavel.Endereco().DefinirUF(QString());
+    EXPECT_EQ(cadastro.Salvar(responsavel, true, false), TResultadoCadastro::Recusado);
+    EXPECT_EQ(Linhas("R"), 0);
+
+    m_Gravador.Limpar();
+    m_Gravador.DefinirResposta(TBotaoMensagem::ResultadoNao); // a question would refuse the save
+    responsavel.Endereco().DefinirUF(QStringLiteral("SP"));
+    EXPECT_EQ(cadastro.Salvar(responsavel, true, false), TResultadoCadastro::Gravado);
+    ASSERT_EQ(m_Gravador.Dialogos().size(), 1u);
+    EXPECT_TRUE(m_Gravador.Dialogos()[0].texto.startsWith("000078 - "));
+    EXPECT_EQ(Linhas("R"), 1);
 }
 
 } // namespace

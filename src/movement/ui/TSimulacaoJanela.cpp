@@ -25,7 +25,8 @@ bool TSimulacaoJanela::Simular(QWidget* pai, TJanelaPrincipal* janela, TEscopoSi
         return false;
     }
     QApplication::restoreOverrideCursor();
-    if (!simulacao.NosInconsistentes().isEmpty() && janela != nullptr)
+    // The tree shows the run's marks: set on the bonds that failed, cleared on those that passed.
+    if (janela != nullptr)
         janela->AtualizarArvore();
     if (resultado != TResultadoSimulacao::Listada)
         return false;

@@ -7,7 +7,7 @@ class QWidget;
 class TJanelaPrincipal;
 
 // A simulation started from a window: runs it with the wait cursor, shows its amounts when it
-// lists them, and has the window's tree mirrored again when it marked bonds as inconsistent.
+// lists them, and has the window's tree mirrored again to show the inconsistent marks it left.
 // The simulation's own messages (FE0108, FE0368, ...) reach the user through the utility object.
 class TSimulacaoJanela {
 public:

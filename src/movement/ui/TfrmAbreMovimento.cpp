@@ -182,22 +182,21 @@ void TfrmAbreMovimento::btnFechamentoClick() {
     gerador.DefinirAoIniciar([this] { Bloquear(true); });
     TFechamentoMovimento fechamento(TIbxUtils::Instancia(), TArvore::Instancia(), TAmbiente::Instancia(),
                                     TUtilitarios::Instancia(), *m_Certificado, gerador);
-    TResultadoFechamento resultado = TResultadoFechamento::Recusado;
     try {
+        // Its outcome was told to the user; the frame and the tree show what it left.
         TCursorEspera espera;
-        resultado = fechamento.Fechar();
+        fechamento.Fechar();
     } catch (const std::exception& falha) {
         TUtilitarios::Instancia().TratarExcecao(falha);
-        resultado = TResultadoFechamento::FalhaGeracao;
     }
 
     // The date shown follows the collection: empty once the closing erased the opening.
     m_Abertura->Mostrar();
     m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
     Bloquear(false);
-    if (Janela() != nullptr &&
-        (resultado == TResultadoFechamento::Concluido || resultado == TResultadoFechamento::FalhaGeracao ||
-         !fechamento.NosInconsistentes().isEmpty()))
+    // The tree shows what the closing left: the sent bonds, or the marks of the bonds that
+    // failed its check.
+    if (Janela() != nullptr)
         Janela()->AtualizarArvore();
     if (fechamento.MostrarRelatorio()) {
         TfrmListaInconsistencias inconsistencias(3, this);

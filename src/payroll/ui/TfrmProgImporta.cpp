@@ -172,6 +172,14 @@ bool TfrmProgImporta::Executar(TTarefa& tarefa, int modo, const QString& titulo,
     if (m_EmExecucao) {
         QMetaObject::invokeMethod(this, &TfrmProgImporta::Iniciada, Qt::QueuedConnection);
         exec();
+        // The window's loop ended before the task did: the application is quitting (the system
+        // asked the program to stop). The task is cancelled, and this thread keeps serving the
+        // calls it hands over until it has stopped.
+        if (m_EmExecucao) {
+            Cancelar();
+            while (m_EmExecucao)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     executor.Aguardar();
     m_EmExecucao = false;

@@ -203,7 +203,7 @@ bool TfrmCadastroResponsavel::SalvarRegistro() {
         return false;
     const bool inclusao = ModoEdicao() == Inclusao;
     TCadastroResponsavel cadastro(Utilitarios(), nullptr, &Arvore());
-    if (cadastro.Salvar(*m_Responsavel, inclusao) != TResultadoCadastro::Gravado)
+    if (cadastro.Salvar(*m_Responsavel, inclusao, m_Confirmar) != TResultadoCadastro::Gravado)
         return false;
     // Moving the responsible role may change company rows too: the tree is built again.
     TArvore& arvore = Arvore();

@@ -34,6 +34,9 @@ public:
 
     void CarregarCampos();
     TResponsavel& Responsavel();
+    // The first-run window asks "000035" itself before it saves: the frame's save then does
+    // not ask again.
+    void DispensarConfirmacao() { m_Confirmar = false; }
 
 signals:
     // A save succeeded (the tree was rebuilt and the window asked to mirror it).
@@ -48,6 +51,7 @@ private:
     void CopiarCampos();
 
     std::unique_ptr<TResponsavel> m_Responsavel;
+    bool m_Confirmar = true;
 
     TListaSuspensa* m_TipoInscricao;
     TMaskEdicao* m_Inscricao;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Rebuilds the desktop test program and writes the documentation's screenshots again: the main
+# window, the worker frame (both tabs), the progress window and the tree's pictures, into
+# docs/telas (or the folder named by ZORV_CAPTURAS). The tests that take them run on the
+# offscreen platform and write nothing when ZORV_CAPTURAS is not set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+PASTA=${ZORV_CAPTURAS:-docs/telas}
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZORV_CMAKE_OPTIONS:-} >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target zorv_tests_desktop
+
+mkdir -p "$PASTA"
+PASTA=$(cd "$PASTA" && pwd)
+CAPTURAS='TfrmPrincipalTest.CapturaDaJanelaPrincipal'
+CAPTURAS+=':TfrmCadastroTrabalhadorTest.Captura'
+CAPTURAS+=':TfrmProgImportaTest.MarcasDasEtapasDuranteAExecucao'
+QT_QPA_PLATFORM=offscreen TZ=America/Sao_Paulo ZORV_CAPTURAS="$PASTA" \
+  "$BUILD_DIR/tests/zorv_tests_desktop" --gtest_filter="$CAPTURAS" --gtest_brief=1
+echo "Capturas em $PASTA:"
+ls "$PASTA"/*.png
