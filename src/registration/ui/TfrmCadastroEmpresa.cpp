@@ -4,6 +4,7 @@
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TCadastroEmpresa.h"
+#include "TControlesCadastro.h"
 #include "TEdicao.h"
 #include "TEmpresa.h"
 #include "TEndereco.h"
@@ -43,46 +44,29 @@ TfrmCadastroEmpresa::~TfrmCadastroEmpresa() {
 }
 
 void TfrmCadastroEmpresa::CriarCampos() {
-    auto* titulo = new QLabel(QStringLiteral("Cadastro de Empresa"), this);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
-    titulo->setFont(fonte);
+    auto* titulo = TControlesCadastro::NovoTitulo(this, QStringLiteral("Cadastro de Empresa"));
     Conteudo()->insertWidget(0, titulo);
 
     QGridLayout* grade = AdicionarAba(QStringLiteral("Empresa"));
-    auto criarEdicao = [this](const char* nome, int tamanho, TEdicao::TFiltro filtro) {
-        auto* edicao = new TEdicao(this);
-        edicao->setObjectName(QLatin1String(nome));
-        edicao->setMaxLength(tamanho);
-        edicao->DefinirFiltro(filtro);
-        return edicao;
-    };
-    auto criarLista = [this](const char* nome) {
-        auto* lista = new TListaSuspensa(this);
-        lista->setObjectName(QLatin1String(nome));
-        return lista;
-    };
-    m_TipoInscricao = criarLista("cmbTipoInscricao");
+    m_TipoInscricao = TControlesCadastro::NovaLista(this, "cmbTipoInscricao");
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
     m_Inscricao = new TMaskEdicao(this);
     m_Inscricao->setObjectName(QStringLiteral("edtInscricao"));
     m_Inscricao->DefinirMascara(MascaraInscricao(1));
-    m_RazaoSocial = criarEdicao("edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
-    m_Logradouro = criarEdicao("edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
-    m_Bairro = criarEdicao("edtBairro", 20, TEdicao::TFiltro::Nenhum);
-    m_Cidade = criarEdicao("edtCidade", 20, TEdicao::TFiltro::Nenhum);
+    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
+    m_Logradouro = TControlesCadastro::NovaEdicao(this, "edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
+    m_Bairro = TControlesCadastro::NovaEdicao(this, "edtBairro", 20, TEdicao::TFiltro::Nenhum);
+    m_Cidade = TControlesCadastro::NovaEdicao(this, "edtCidade", 20, TEdicao::TFiltro::Nenhum);
     m_CEP = new TMaskEdicao(this);
     m_CEP->setObjectName(QStringLiteral("edtCEP"));
     m_CEP->DefinirMascara(QStringLiteral("99999-999;0; "));
-    m_UF = criarLista("cmbUF");
-    m_DDD = criarEdicao("edtDDD", 4, TEdicao::TFiltro::Digitos);
-    m_Telefone = criarEdicao("edtTelefone", 8, TEdicao::TFiltro::Digitos);
-    m_CNAE = criarLista("cmbCNAE");
+    m_UF = TControlesCadastro::NovaLista(this, "cmbUF");
+    m_DDD = TControlesCadastro::NovaEdicao(this, "edtDDD", 4, TEdicao::TFiltro::Digitos);
+    m_Telefone = TControlesCadastro::NovaEdicao(this, "edtTelefone", 8, TEdicao::TFiltro::Digitos);
+    m_CNAE = TControlesCadastro::NovaLista(this, "cmbCNAE");
     m_CNAE->DefinirEditavel(7, true);
-    m_FPAS = criarLista("cmbFPAS");
-    m_Simples = criarLista("cmbSimples");
+    m_FPAS = TControlesCadastro::NovaLista(this, "cmbFPAS");
+    m_Simples = TControlesCadastro::NovaLista(this, "cmbSimples");
 
     AdicionarCampo(grade, 0, 0, QStringLiteral("Tipo de Inscrição:"), m_TipoInscricao);
     AdicionarCampo(grade, 0, 1, QStringLiteral("Inscrição:"), m_Inscricao);

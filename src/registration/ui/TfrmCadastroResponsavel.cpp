@@ -3,6 +3,7 @@
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TCadastroResponsavel.h"
+#include "TControlesCadastro.h"
 #include "TEdicao.h"
 #include "TEndereco.h"
 #include "TJanelaPrincipal.h"
@@ -37,36 +38,24 @@ TfrmCadastroResponsavel::TfrmCadastroResponsavel(TJanelaPrincipal* janela, QWidg
 TfrmCadastroResponsavel::~TfrmCadastroResponsavel() = default;
 
 void TfrmCadastroResponsavel::CriarCampos() {
-    auto* titulo = new QLabel(QStringLiteral("Cadastro de Responsável"), this);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
-    titulo->setFont(fonte);
+    auto* titulo = TControlesCadastro::NovoTitulo(this, QStringLiteral("Cadastro de Responsável"));
     Conteudo()->insertWidget(0, titulo);
 
     QGridLayout* grade = AdicionarAba(QStringLiteral("Responsável"));
-    auto criarEdicao = [this](const char* nome, int tamanho, TEdicao::TFiltro filtro) {
-        auto* edicao = new TEdicao(this);
-        edicao->setObjectName(QLatin1String(nome));
-        edicao->setMaxLength(tamanho);
-        edicao->DefinirFiltro(filtro);
-        return edicao;
-    };
     m_TipoInscricao = new TListaSuspensa(this);
     m_TipoInscricao->setObjectName(QStringLiteral("cmbTipoInscricao"));
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
     m_Inscricao = new TMaskEdicao(this);
     m_Inscricao->setObjectName(QStringLiteral("edtInscricao"));
     m_Inscricao->DefinirMascara(MascaraInscricao(1));
-    m_RazaoSocial = criarEdicao("edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
-    m_Contato = criarEdicao("edtContato", 20, TEdicao::TFiltro::Letras);
-    m_DDD = criarEdicao("edtDDD", 4, TEdicao::TFiltro::Digitos);
-    m_Telefone = criarEdicao("edtTelefone", 8, TEdicao::TFiltro::Digitos);
-    m_Email = criarEdicao("edtEmail", 60, TEdicao::TFiltro::Email);
-    m_Logradouro = criarEdicao("edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
-    m_Bairro = criarEdicao("edtBairro", 20, TEdicao::TFiltro::Nenhum);
-    m_Cidade = criarEdicao("edtCidade", 20, TEdicao::TFiltro::Nenhum);
+    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
+    m_Contato = TControlesCadastro::NovaEdicao(this, "edtContato", 20, TEdicao::TFiltro::Letras);
+    m_DDD = TControlesCadastro::NovaEdicao(this, "edtDDD", 4, TEdicao::TFiltro::Digitos);
+    m_Telefone = TControlesCadastro::NovaEdicao(this, "edtTelefone", 8, TEdicao::TFiltro::Digitos);
+    m_Email = TControlesCadastro::NovaEdicao(this, "edtEmail", 60, TEdicao::TFiltro::Email);
+    m_Logradouro = TControlesCadastro::NovaEdicao(this, "edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
+    m_Bairro = TControlesCadastro::NovaEdicao(this, "edtBairro", 20, TEdicao::TFiltro::Nenhum);
+    m_Cidade = TControlesCadastro::NovaEdicao(this, "edtCidade", 20, TEdicao::TFiltro::Nenhum);
     m_CEP = new TMaskEdicao(this);
     m_CEP->setObjectName(QStringLiteral("edtCEP"));
     m_CEP->DefinirMascara(QStringLiteral("99999-999;0; "));

@@ -4,6 +4,7 @@
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TCadastroTrabalhador.h"
+#include "TControlesCadastro.h"
 #include "TDataEdicao.h"
 #include "TEdicao.h"
 #include "TJanelaPrincipal.h"
@@ -30,43 +31,6 @@ const QString kPrefixo = TCadastroTrabalhador::Prefixo;
 const QStringList kIndicadoresPensao = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("V")};
 constexpr int kAbaFinanceira = 1;
 
-TEdicao* NovaEdicao(QWidget* pai, const char* nome, int tamanho, TEdicao::TFiltro filtro,
-                    bool zeros = false) {
-    auto* edicao = new TEdicao(pai);
-    edicao->setObjectName(QLatin1String(nome));
-    edicao->setMaxLength(tamanho);
-    edicao->DefinirFiltro(filtro);
-    edicao->DefinirCompletarZerosDireita(zeros);
-    return edicao;
-}
-
-TListaSuspensa* NovaLista(QWidget* pai, const char* nome, const QStringList& itens = {}) {
-    auto* lista = new TListaSuspensa(pai);
-    lista->setObjectName(QLatin1String(nome));
-    if (!itens.isEmpty())
-        lista->DefinirItens(itens);
-    return lista;
-}
-
-TDataEdicao* NovaData(QWidget* pai, const char* nome) {
-    auto* data = new TDataEdicao(pai);
-    data->setObjectName(QLatin1String(nome));
-    return data;
-}
-
-TMaskEdicao* NovaMascara(QWidget* pai, const char* nome, const QString& mascara) {
-    auto* edicao = new TMaskEdicao(pai);
-    edicao->setObjectName(QLatin1String(nome));
-    edicao->DefinirMascara(mascara);
-    return edicao;
-}
-
-TMoedaEdicao* NovaMoeda(QWidget* pai, const char* nome) {
-    auto* moeda = new TMoedaEdicao(pai);
-    moeda->setObjectName(QLatin1String(nome));
-    return moeda;
-}
-
 // The text of a stored number field: empty for nothing or zero.
 QString TextoNumero(const QString& valor) {
     const QString texto = valor.trimmed();
@@ -87,12 +51,7 @@ TfrmCadastroTrabalhador::TfrmCadastroTrabalhador(TJanelaPrincipal* janela, QWidg
 TfrmCadastroTrabalhador::~TfrmCadastroTrabalhador() = default;
 
 void TfrmCadastroTrabalhador::CriarCampos() {
-    auto* titulo = new QLabel(QStringLiteral("Cadastro de Trabalhador"), this);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
-    titulo->setFont(fonte);
+    auto* titulo = TControlesCadastro::NovoTitulo(this, QStringLiteral("Cadastro de Trabalhador"));
     m_Empresa = new QLabel(this);
     m_Empresa->setObjectName(QStringLiteral("lblEmpresa"));
     Conteudo()->insertWidget(0, titulo);
@@ -104,28 +63,31 @@ void TfrmCadastroTrabalhador::CriarCampos() {
 void TfrmCadastroTrabalhador::CriarDadosCadastrais() {
     QGridLayout* grade = AdicionarAba(QStringLiteral("Dados Cadastrais"));
     using F = TEdicao::TFiltro;
-    m_PIS = NovaMascara(this, "edtPIS", QStringLiteral("999.99999.99-9;0; "));
-    m_CPF = NovaMascara(this, "edtCPF", QStringLiteral("999.999.999-99;0; "));
-    m_Categoria = NovaLista(this, "cmbCategoria");
-    m_Nome = NovaEdicao(this, "edtNome", 70, F::Letras);
-    m_Sexo = NovaLista(this, "cmbSexo", {QStringLiteral("1 - Masculino"), QStringLiteral("2 - Feminino")});
-    m_GrauInstrucao = NovaLista(this, "cmbGrauInstrucao");
-    m_CBO = NovaLista(this, "cmbCBO");
+    m_PIS = TControlesCadastro::NovaMascara(this, "edtPIS", QStringLiteral("999.99999.99-9;0; "));
+    m_CPF = TControlesCadastro::NovaMascara(this, "edtCPF", QStringLiteral("999.999.999-99;0; "));
+    m_Categoria = TControlesCadastro::NovaLista(this, "cmbCategoria");
+    m_Nome = TControlesCadastro::NovaEdicao(this, "edtNome", 70, F::Letras);
+    m_Sexo = TControlesCadastro::NovaLista(this, "cmbSexo",
+                                           {QStringLiteral("1 - Masculino"), QStringLiteral("2 - Feminino")});
+    m_GrauInstrucao = TControlesCadastro::NovaLista(this, "cmbGrauInstrucao");
+    m_CBO = TControlesCadastro::NovaLista(this, "cmbCBO");
     m_CBO->DefinirEditavel(6, true);
-    m_CTPS = NovaEdicao(this, "edtCTPS", 7, F::Digitos, true);
-    m_SerieCTPS = NovaEdicao(this, "edtSerieCTPS", 5, F::Digitos, true);
-    m_Nascimento = NovaData(this, "dtpNascimento");
-    m_Admissao = NovaData(this, "dtpAdmissao");
-    m_Opcao = NovaData(this, "dtpOpcao");
-    m_Movimentacao = NovaData(this, "dtpMovimentacao");
-    m_CodigoMovimentacao = NovaLista(this, "cmbCodigoMovimentacao");
-    m_AvisoPrevio = NovaLista(this, "cmbAvisoPrevio",
-                              {QStringLiteral("1 - Trabalhado"), QStringLiteral("2 - Indenizado"),
-                               QStringLiteral("3 - Ausência/Dispensa")});
-    m_InicioAvisoPrevio = NovaData(this, "dtpInicioAvisoPrevio");
-    m_HorasSemanais = NovaEdicao(this, "edtHorasSemanais", 2, F::Digitos);
-    m_ReposicaoVagas = NovaLista(this, "cmbReposicaoVagas", {QStringLiteral("Sim"), QStringLiteral("Não")});
-    m_CodigoSaque = NovaLista(this, "cmbCodigoSaque");
+    m_CTPS = TControlesCadastro::NovaEdicao(this, "edtCTPS", 7, F::Digitos, true);
+    m_SerieCTPS = TControlesCadastro::NovaEdicao(this, "edtSerieCTPS", 5, F::Digitos, true);
+    m_Nascimento = TControlesCadastro::NovaData(this, "dtpNascimento");
+    m_Admissao = TControlesCadastro::NovaData(this, "dtpAdmissao");
+    m_Opcao = TControlesCadastro::NovaData(this, "dtpOpcao");
+    m_Movimentacao = TControlesCadastro::NovaData(this, "dtpMovimentacao");
+    m_CodigoMovimentacao = TControlesCadastro::NovaLista(this, "cmbCodigoMovimentacao");
+    m_AvisoPrevio =
+        TControlesCadastro::NovaLista(this, "cmbAvisoPrevio",
+                                      {QStringLiteral("1 - Trabalhado"), QStringLiteral("2 - Indenizado"),
+                                       QStringLiteral("3 - Ausência/Dispensa")});
+    m_InicioAvisoPrevio = TControlesCadastro::NovaData(this, "dtpInicioAvisoPrevio");
+    m_HorasSemanais = TControlesCadastro::NovaEdicao(this, "edtHorasSemanais", 2, F::Digitos);
+    m_ReposicaoVagas = TControlesCadastro::NovaLista(this, "cmbReposicaoVagas",
+                                                     {QStringLiteral("Sim"), QStringLiteral("Não")});
+    m_CodigoSaque = TControlesCadastro::NovaLista(this, "cmbCodigoSaque");
 
     AdicionarCampo(grade, 0, 0, QStringLiteral("PIS/PASEP:"), m_PIS);
     AdicionarCampo(grade, 0, 1, QStringLiteral("CPF:"), m_CPF);
@@ -183,28 +145,29 @@ void TfrmCadastroTrabalhador::CriarDadosCadastrais() {
 void TfrmCadastroTrabalhador::CriarDadosFinanceiros() {
     QGridLayout* grade = AdicionarAba(QStringLiteral("Dados Financeiros"));
     using F = TEdicao::TFiltro;
-    m_TipoTomador = NovaLista(this, "cmbTipoTomador",
-                              {QStringLiteral("   "), QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
-    m_InscricaoTomador = NovaMascara(this, "edtInscricaoTomador", MascaraInscricao(1));
-    m_Banco = NovaEdicao(this, "edtBanco", 3, F::Digitos, true);
-    m_Agencia = NovaEdicao(this, "edtAgencia", 4, F::Digitos, true);
-    m_Conta = NovaEdicao(this, "edtConta", 13, F::Digitos, true);
-    m_DataDissidio = NovaData(this, "dtpDissidio");
-    m_ValorDissidio = NovaMoeda(this, "edtValorDissidio");
-    m_RemuneracaoAnterior = NovaMoeda(this, "edtRemuneracaoAnterior");
-    m_RemuneracaoRescisao = NovaMoeda(this, "edtRemuneracaoRescisao");
-    m_ValorAvisoPrevio = NovaMoeda(this, "edtValorAvisoPrevio");
-    m_TipoPensao =
-        NovaLista(this, "cmbTipoPensao",
-                  {QStringLiteral("Não existe"), QStringLiteral("Percentual"), QStringLiteral("Valor")});
-    m_ValorPensao = NovaMoeda(this, "edtValorPensao");
-    m_SaldoBanco = NovaMoeda(this, "edtSaldoBanco");
+    m_TipoTomador = TControlesCadastro::NovaLista(
+        this, "cmbTipoTomador",
+        {QStringLiteral("   "), QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
+    m_InscricaoTomador = TControlesCadastro::NovaMascara(this, "edtInscricaoTomador", MascaraInscricao(1));
+    m_Banco = TControlesCadastro::NovaEdicao(this, "edtBanco", 3, F::Digitos, true);
+    m_Agencia = TControlesCadastro::NovaEdicao(this, "edtAgencia", 4, F::Digitos, true);
+    m_Conta = TControlesCadastro::NovaEdicao(this, "edtConta", 13, F::Digitos, true);
+    m_DataDissidio = TControlesCadastro::NovaData(this, "dtpDissidio");
+    m_ValorDissidio = TControlesCadastro::NovaMoeda(this, "edtValorDissidio");
+    m_RemuneracaoAnterior = TControlesCadastro::NovaMoeda(this, "edtRemuneracaoAnterior");
+    m_RemuneracaoRescisao = TControlesCadastro::NovaMoeda(this, "edtRemuneracaoRescisao");
+    m_ValorAvisoPrevio = TControlesCadastro::NovaMoeda(this, "edtValorAvisoPrevio");
+    m_TipoPensao = TControlesCadastro::NovaLista(
+        this, "cmbTipoPensao",
+        {QStringLiteral("Não existe"), QStringLiteral("Percentual"), QStringLiteral("Valor")});
+    m_ValorPensao = TControlesCadastro::NovaMoeda(this, "edtValorPensao");
+    m_SaldoBanco = TControlesCadastro::NovaMoeda(this, "edtSaldoBanco");
     m_SaldoBanco->setReadOnly(true);
     m_SaldoBanco->setFocusPolicy(Qt::NoFocus);
     m_Contas = new QPushButton(QStringLiteral("..."), this);
     m_Contas->setObjectName(QStringLiteral("btnContas"));
     m_Contas->setFixedWidth(32);
-    m_SaldoEmpresa = NovaMoeda(this, "edtSaldoEmpresa");
+    m_SaldoEmpresa = TControlesCadastro::NovaMoeda(this, "edtSaldoEmpresa");
 
     auto* saldoBanco = new QWidget(this);
     auto* linhaSaldo = new QHBoxLayout(saldoBanco);
