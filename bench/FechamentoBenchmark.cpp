@@ -16,6 +16,7 @@
 // the statements that ran most often. Run: build-rel/bench/FechamentoBenchmark
 
 #include "TAmbiente.h"
+#include "TApresentadorContador.h"
 #include "TApresentadorMensagem.h"
 #include "TBancoContador.h"
 #include "TConfiguracao.h"
@@ -89,21 +90,6 @@ private:
     static inline const QDateTime kInicio{QDate(2026, 3, 12), QTime(8, 0)};
     qint64 m_Esperado = 0;
     int m_Pausas = 0;
-};
-
-// Counts the dialogs of a run (none is expected) and answers their default button.
-class TApresentadorContador : public TApresentadorMensagem {
-public:
-    int Exibir(const TDialogoMensagem& dialogo) override {
-        ++dialogos;
-        std::fprintf(stderr, "%s\n", qPrintable(dialogo.texto));
-        return dialogo.ResultadoPadrao();
-    }
-    void ExibirCaixaSistema(const QString& texto, const QString&, TIconeCaixa) override {
-        ++dialogos;
-        std::fprintf(stderr, "%s\n", qPrintable(texto));
-    }
-    int dialogos = 0;
 };
 
 // A new installation with the demonstration indices and the collection, every row written with

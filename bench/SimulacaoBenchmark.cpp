@@ -7,6 +7,7 @@
 // which must be one. Run: build/bench/SimulacaoBenchmark --benchmark_repetitions=3
 
 #include "TAmbiente.h"
+#include "TApresentadorContador.h"
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TBancoContador.h"
@@ -28,21 +29,6 @@ constexpr int kEmpresas = 100;
 constexpr int kVinculosPorEmpresa = 100;
 constexpr qint64 kResponsavel = 11222333000181LL;
 const QDate kPagamento(2026, 3, 12);
-
-// Counts the dialogs of a run (none is expected) and answers their default button.
-class TApresentadorContador : public TApresentadorMensagem {
-public:
-    int Exibir(const TDialogoMensagem& dialogo) override {
-        ++dialogos;
-        std::fprintf(stderr, "%s\n", qPrintable(dialogo.texto));
-        return dialogo.ResultadoPadrao();
-    }
-    void ExibirCaixaSistema(const QString& texto, const QString&, TIconeCaixa) override {
-        ++dialogos;
-        std::fprintf(stderr, "%s\n", qPrintable(texto));
-    }
-    int dialogos = 0;
-};
 
 struct TColecao {
     QTemporaryDir pasta;
