@@ -50,16 +50,12 @@ void TfrmCadastroEmpresa::CriarCampos() {
     QGridLayout* grade = AdicionarAba(QStringLiteral("Empresa"));
     m_TipoInscricao = TControlesCadastro::NovaLista(this, "cmbTipoInscricao");
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
-    m_Inscricao = new TMaskEdicao(this);
-    m_Inscricao->setObjectName(QStringLiteral("edtInscricao"));
-    m_Inscricao->DefinirMascara(MascaraInscricao(1));
+    m_Inscricao = TControlesCadastro::NovaMascara(this, "edtInscricao", MascaraInscricao(1));
     m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
     m_Logradouro = TControlesCadastro::NovaEdicao(this, "edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
     m_Bairro = TControlesCadastro::NovaEdicao(this, "edtBairro", 20, TEdicao::TFiltro::Nenhum);
     m_Cidade = TControlesCadastro::NovaEdicao(this, "edtCidade", 20, TEdicao::TFiltro::Nenhum);
-    m_CEP = new TMaskEdicao(this);
-    m_CEP->setObjectName(QStringLiteral("edtCEP"));
-    m_CEP->DefinirMascara(QStringLiteral("99999-999;0; "));
+    m_CEP = TControlesCadastro::NovaMascara(this, "edtCEP", QStringLiteral("99999-999;0; "));
     m_UF = TControlesCadastro::NovaLista(this, "cmbUF");
     m_DDD = TControlesCadastro::NovaEdicao(this, "edtDDD", 4, TEdicao::TFiltro::Digitos);
     m_Telefone = TControlesCadastro::NovaEdicao(this, "edtTelefone", 8, TEdicao::TFiltro::Digitos);

@@ -42,12 +42,9 @@ void TfrmCadastroResponsavel::CriarCampos() {
     Conteudo()->insertWidget(0, titulo);
 
     QGridLayout* grade = AdicionarAba(QStringLiteral("Responsável"));
-    m_TipoInscricao = new TListaSuspensa(this);
-    m_TipoInscricao->setObjectName(QStringLiteral("cmbTipoInscricao"));
+    m_TipoInscricao = TControlesCadastro::NovaLista(this, "cmbTipoInscricao");
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
-    m_Inscricao = new TMaskEdicao(this);
-    m_Inscricao->setObjectName(QStringLiteral("edtInscricao"));
-    m_Inscricao->DefinirMascara(MascaraInscricao(1));
+    m_Inscricao = TControlesCadastro::NovaMascara(this, "edtInscricao", MascaraInscricao(1));
     m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
     m_Contato = TControlesCadastro::NovaEdicao(this, "edtContato", 20, TEdicao::TFiltro::Letras);
     m_DDD = TControlesCadastro::NovaEdicao(this, "edtDDD", 4, TEdicao::TFiltro::Digitos);
@@ -56,11 +53,8 @@ void TfrmCadastroResponsavel::CriarCampos() {
     m_Logradouro = TControlesCadastro::NovaEdicao(this, "edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
     m_Bairro = TControlesCadastro::NovaEdicao(this, "edtBairro", 20, TEdicao::TFiltro::Nenhum);
     m_Cidade = TControlesCadastro::NovaEdicao(this, "edtCidade", 20, TEdicao::TFiltro::Nenhum);
-    m_CEP = new TMaskEdicao(this);
-    m_CEP->setObjectName(QStringLiteral("edtCEP"));
-    m_CEP->DefinirMascara(QStringLiteral("99999-999;0; "));
-    m_UF = new TListaSuspensa(this);
-    m_UF->setObjectName(QStringLiteral("cmbUF"));
+    m_CEP = TControlesCadastro::NovaMascara(this, "edtCEP", QStringLiteral("99999-999;0; "));
+    m_UF = TControlesCadastro::NovaLista(this, "cmbUF");
 
     AdicionarCampo(grade, 0, 0, QStringLiteral("Tipo de Inscrição:"), m_TipoInscricao);
     AdicionarCampo(grade, 0, 1, QStringLiteral("Inscrição:"), m_Inscricao);
