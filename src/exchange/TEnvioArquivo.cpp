@@ -49,7 +49,7 @@ void TEnvioArquivo::ExecutarNaThreadPrincipal(const std::function<void()>& chama
 }
 
 bool TEnvioArquivo::ModoTeste() const {
-    return m_Configuracao.SelecionaArquivoTelvia().trimmed().toUpper() == QLatin1String("N");
+    return m_Configuracao.ModoTesteCanal();
 }
 
 void TEnvioArquivo::ChamarCanal(const std::function<void()>& chamada) {

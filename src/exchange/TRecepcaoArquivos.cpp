@@ -54,7 +54,7 @@ int TRecepcaoArquivos::Receber() {
                                      TBotaoMensagem::OK);
         return -1;
     }
-    const bool modoTeste = m_Ambiente.Configuracao().SelecionaArquivoTelvia() == QLatin1String("N");
+    const bool modoTeste = m_Ambiente.Configuracao().ModoTesteCanal();
     const int resultado = modoTeste ? 0 : m_Utilitarios.ReceberVASK(QStringLiteral("VASK"));
     const TMensagemResultado mensagem = MensagemDoResultado(resultado);
     if (!mensagem.codigo.isEmpty())

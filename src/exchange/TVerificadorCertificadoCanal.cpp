@@ -6,9 +6,7 @@
 
 TVerificadorCertificadoCanal::TVerificadorCertificadoCanal(TUtilitarios& utilitarios,
                                                            const TConfiguracao& configuracao)
-    : m_Utilitarios(utilitarios),
-      m_CanalAtivo(configuracao.SelecionaArquivoTelvia().compare(QLatin1String("N"), Qt::CaseInsensitive) !=
-                   0) {}
+    : m_Utilitarios(utilitarios), m_CanalAtivo(!configuracao.ModoTesteCanal()) {}
 
 QString TVerificadorCertificadoCanal::Verificar(const TResponsavel& responsavel) {
     return VerificarInscricao(responsavel.TipoInscricao(), responsavel.InscricaoNumero());

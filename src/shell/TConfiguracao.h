@@ -31,6 +31,10 @@ public:
     // Overrides the setting for this run only (e.g. "N" for a test run asked on the command
     // line); the file is not changed.
     void DefinirSelecionaArquivoTelvia(const QString& valor) { m_SelecionaArquivoTelvia = valor; }
+    // Test mode: the transmission channel is never called ("N", blanks and case aside).
+    bool ModoTesteCanal() const {
+        return m_SelecionaArquivoTelvia.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0;
+    }
     bool LogSql() const { return m_LogSql; }
     // "S": received files are kept and generated files are not deleted.
     const QString& GravaArquivo() const { return m_GravaArquivo; }

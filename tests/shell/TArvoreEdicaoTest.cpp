@@ -1,5 +1,6 @@
 #include "TArvore.h"
 #include "TBancoTeste.h"
+#include "TCadastroArvoreTeste.h"
 #include "TImagemArvore.h"
 
 #include <QDate>
@@ -35,16 +36,10 @@ protected:
     TIbxUtils& banco() { return m_Teste.Banco(); }
 
     void Empresa(int tipo, qint64 inscricao, const QString& nome, const QString& estado) {
-        banco().Execute("INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, "
-                        "IC_ESTADO_EMPRESA) VALUES (?, ?, ?, ?)",
-                        {tipo, inscricao, nome, estado});
+        m_Cadastro.Empresa(tipo, inscricao, nome, estado);
     }
     void Vinculo(int tipo, qint64 inscricao, qint64 pis, const QString& nome, int estado) {
-        banco().Execute("INSERT INTO SFGTBG03_EMPREGADO (NU_PIS, NO_EMPREGADO) VALUES (?, ?)", {pis, nome});
-        banco().Execute(
-            "INSERT INTO SFGTBG04_VINCULO_EMPREGATICIO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
-            "NU_CATEGORIA, DT_ADMISSAO_VINCULO, IC_ESTADO_MOVIMENTO) VALUES (?, ?, ?, 1, ?, ?)",
-            {tipo, inscricao, pis, TValor::Data(kAdmissao), estado});
+        m_Cadastro.Vinculo(tipo, inscricao, pis, nome, estado, kAdmissao);
     }
     void ExcluirVinculo(qint64 pis) {
         banco().Execute("DELETE FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE NU_PIS = ?", {pis});
@@ -76,6 +71,7 @@ protected:
 
     TBancoTeste m_Teste;
     TArvore m_Arvore{&m_Teste.Banco()};
+    TCadastro m_Cadastro{m_Teste.Banco()};
 };
 
 TEST_F(TArvoreEdicaoTest, NewCompaniesAndBondsTakeTheirPlaceAndKeepTheCurrentRecord) {
