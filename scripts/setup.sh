@@ -9,7 +9,7 @@ PACKAGES=(
   firebird3.0-server-core libfbclient2 firebird-dev firebird3.0-utils
   libarchive-dev libssl-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xauth
+  fonts-dejavu-core fonts-liberation2 xauth qt6-translations-l10n poppler-utils
 )
 
 missing=()
