@@ -13,6 +13,7 @@
 #include "TResponsavel.h"
 #include "TSessaoCli.h"
 #include "TTarefaFechamento.h"
+#include "TTextoInconsistencia.h"
 #include "TUtilitarios.h"
 #include "TVerificadorCertificadoCanal.h"
 
@@ -27,8 +28,7 @@ void EscreverInconsistencias(TIbxUtils& banco, QTextStream& saida) {
         return;
     saida << "Inconsistências do fechamento:\n";
     for (; !inconsistencias.Fim(); inconsistencias.Proximo()) {
-        QString texto = inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed();
-        texto.replace(QLatin1Char('&'), inconsistencias.ConteudoCampo().trimmed());
+        const QString texto = TTextoInconsistencia::Texto(inconsistencias);
         saida << "  ";
         if (!inconsistencias.InscricaoEmpresa().trimmed().isEmpty())
             saida << "Empresa " << inconsistencias.InscricaoEmpresa().trimmed() << "  ";

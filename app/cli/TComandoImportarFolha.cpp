@@ -7,6 +7,7 @@
 #include "TInconsistencia.h"
 #include "TSessaoCli.h"
 #include "TTarefaArquivo.h"
+#include "TTextoInconsistencia.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -32,8 +33,7 @@ QJsonArray Inconsistencias(TIbxUtils& banco) {
         return linhas;
     for (; !inconsistencias.Fim(); inconsistencias.Proximo()) {
         const QString conteudo = inconsistencias.ConteudoCampo().trimmed();
-        QString texto = inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed();
-        texto.replace(QLatin1Char('&'), conteudo);
+        const QString texto = TTextoInconsistencia::Texto(inconsistencias);
         linhas.append(QJsonObject{
             {"mensagem", QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))},
             {"registro", inconsistencias.Registro().trimmed()},

@@ -8,6 +8,7 @@
 #include "TNoArvoreCli.h"
 #include "TParticipacao.h"
 #include "TSessaoCli.h"
+#include "TTextoInconsistencia.h"
 #include "TUtilitarios.h"
 
 namespace {
@@ -19,7 +20,7 @@ void EscreverInconsistencias(TIbxUtils& banco, QTextStream& saida) {
     for (; !inconsistencias.Fim(); inconsistencias.Proximo())
         saida << "  PIS " << inconsistencias.PIS() << " (" << inconsistencias.NomeEmpregado().trimmed()
               << "): " << QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))
-              << " - " << inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed() << '\n';
+              << " - " << TTextoInconsistencia::Texto(inconsistencias) << '\n';
 }
 } // namespace
 

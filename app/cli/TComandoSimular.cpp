@@ -10,6 +10,7 @@
 #include "TInconsistencia.h"
 #include "TSessaoCli.h"
 #include "TSimulacao.h"
+#include "TTextoInconsistencia.h"
 #include "TUtilitarios.h"
 #include "TVinculo.h"
 
@@ -100,7 +101,7 @@ QJsonArray Inconsistencias(TIbxUtils& banco) {
     for (; !inconsistencias.Fim(); inconsistencias.Proximo())
         linhas.append(QJsonObject{
             {"mensagem", QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))},
-            {"texto", inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed()},
+            {"texto", TTextoInconsistencia::Texto(inconsistencias)},
             {"pis", inconsistencias.PIS().trimmed()},
             {"nome", inconsistencias.NomeEmpregado().trimmed()},
             {"inscricao", inconsistencias.InscricaoEmpresa().trimmed()}});

@@ -166,7 +166,8 @@ double TCalculo::IndiceJAM(const TContexto& contexto, TDateTime competencia) {
     bool ausente = false;
     const double indice =
         m_Indices->JAM(contexto.categoria, competencia, contexto.opcao, contexto.edital, ausente);
-    if (ausente) {
+    if (ausente && !m_IndicesAusentes.contains(competencia)) {
+        m_IndicesAusentes << competencia;
         if (m_RegistroIndiceAusente)
             m_RegistroIndiceAusente(contexto.chave, competencia);
         else
@@ -265,6 +266,7 @@ bool TCalculo::Calcular(TVinculo& vinculo) {
     m_JAMSaldo = 0;
     m_BaseMulta = 0;
     m_ValorDissidio = 0;
+    m_IndicesAusentes.clear();
     for (size_t i = 0; i < m_Parcelas.size(); ++i) {
         m_Parcelas[i] = TParcelaCalculo{};
         m_Parcelas[i].codigo = kCodigos[i];

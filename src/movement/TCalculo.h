@@ -4,6 +4,7 @@
 #include "TDataHora.h"
 #include "TParcelaCalculo.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -46,7 +47,7 @@ public:
     // Computes the four parts of the bond (which must be loaded: key, termination date, notice,
     // movement code, category and option date); its termination record is read from the
     // database. True when all four parts are ok. Writes nothing but the closing inconsistency
-    // of a missing JAM index.
+    // of a missing JAM index, once per competence however many parts look it up.
     bool Calcular(TVinculo& vinculo);
     // Calcular and, when all four parts are ok, writes them into the bond's termination record,
     // reloads the record of the bond and answers the total; -1 when the calculation failed
@@ -115,6 +116,8 @@ private:
     std::unique_ptr<TIndicesCalculo> m_Indices;
     std::unique_ptr<TRescisao> m_Rescisao;
     TRegistroIndiceAusente m_RegistroIndiceAusente;
+    // The competences of the run whose missing JAM index was recorded.
+    QList<TDateTime> m_IndicesAusentes;
     std::map<std::pair<int, qint64>, TDadosEmpresa> m_Empresas;
     bool m_PagamentoLido = false;
     double m_ValorDissidio = 0;

@@ -27,8 +27,10 @@ TDetalhesRecolhimento::TDetalhesRecolhimento(TDBUtils& banco, TAmbiente& ambient
 TDetalhesRecolhimento::~TDetalhesRecolhimento() = default;
 
 bool TDetalhesRecolhimento::Preencher(TVinculo& vinculo) {
-    if (!m_Calculo)
+    if (!m_Calculo) {
         m_Calculo = std::make_unique<TCalculo>(&m_Banco);
+        m_Calculo->DefinirRegistroIndiceAusente([](const TChaveVinculo&, TDateTime) {});
+    }
     TCalculo& calculo = *m_Calculo;
     if (!calculo.Calcular(vinculo)) {
         m_CodigoErro = calculo.CodigoErro();

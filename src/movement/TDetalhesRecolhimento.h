@@ -53,8 +53,9 @@ struct TFigurasDetalhes {
 };
 
 // The collection details of one worker's bond ("Detalhes do Recolhimento por Empregado"): the
-// bond is calculated again (nothing saved) and its four parts, totals, company and worker data
-// are answered. One calculation object serves every fill of the object.
+// bond is calculated again (nothing saved, no inconsistency recorded: the simulation that
+// listed the bond recorded its own) and its four parts, totals, company and worker data are
+// answered. One calculation object serves every fill of the object.
 class TDetalhesRecolhimento {
 public:
     TDetalhesRecolhimento(TDBUtils& banco, TAmbiente& ambiente, TUtilitarios& utilitarios);

@@ -139,3 +139,50 @@ TEST(ZorvCliSimulacao, TotaisSaoASomaDasPartes) {
         << vazio.saida.toStdString();
     EXPECT_EQ(TExecucaoCli::Rodar(home, {"simular", "demais"}).codigo, 2);
 }
+
+// An inconsistency whose catalogue text holds '&' is printed with it filled by the row's
+// content (here none, so the mark goes): by the participation and by the simulation, as text
+// and as JSON.
+TEST(ZorvCliSimulacao, InconsistenciasComOTextoPreenchido) {
+    QTemporaryDir pasta;
+    const QString home = pasta.path();
+    ASSERT_EQ(TExecucaoCli::Rodar(home, {"init"}).codigo, 0);
+    ASSERT_EQ(TExecucaoCli::Rodar(home, {"indices", "demo", "--edital", "2026-03"}).codigo, 0);
+    Registrar(home);
+    ASSERT_EQ(TExecucaoCli::Rodar(home, {"abertura", "--data", "12/03/2026"}).codigo, 0);
+    const QString esperado = QStringLiteral(
+        "0225 - Não há valores informados para o cálculo da rescisão (remunerações, aviso prévio, saldo "
+        "rescisório, dissídio ou complemento de saldo).\n");
+    {
+        // Bruno declares nothing: marking the company refuses him with 225.
+        TIbxUtils banco;
+        banco.DefinirCaminhoBanco(home + "/VASK/BD/ZORV.FDB");
+        banco.DefinirUsuario("VASK_USER2004");
+        banco.Connect();
+        banco.Execute(
+            "UPDATE SFGTBG06_INFORMACAO_RESCISAO SET VR_REMUNERACAO_RESCISAO = 0, VR_AVISO_PREVIO = 0 "
+            "WHERE NU_PIS = 10000000002");
+    }
+    const TExecucaoCli marcar = TExecucaoCli::Rodar(home, {"participacao", "marcar", "todos", "--yes"});
+    EXPECT_TRUE(marcar.saida.contains(esperado)) << marcar.saida.toStdString();
+    EXPECT_FALSE(marcar.saida.contains('&')) << marcar.saida.toStdString();
+    {
+        TIbxUtils banco;
+        banco.DefinirCaminhoBanco(home + "/VASK/BD/ZORV.FDB");
+        banco.DefinirUsuario("VASK_USER2004");
+        banco.Connect();
+        banco.Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 1");
+    }
+
+    const TExecucaoCli texto = TExecucaoCli::Rodar(home, {"simular"});
+    EXPECT_EQ(texto.codigo, 1);
+    EXPECT_TRUE(texto.saida.contains(esperado)) << texto.saida.toStdString();
+    EXPECT_FALSE(texto.saida.contains('&')) << texto.saida.toStdString();
+
+    const TExecucaoCli json = TExecucaoCli::Rodar(home, {"simular", "--json"});
+    const QJsonArray inconsistencias =
+        QJsonDocument::fromJson(json.saida.toUtf8()).object()["inconsistencias"].toArray();
+    ASSERT_EQ(inconsistencias.size(), 1) << json.saida.toStdString();
+    EXPECT_EQ(inconsistencias[0].toObject()["mensagem"].toString(), "0225");
+    EXPECT_EQ(inconsistencias[0].toObject()["texto"].toString() + "\n", esperado.mid(7));
+}

@@ -472,6 +472,29 @@ TEST(TCalculoFalhaTest, MissingIndicesAndNegativeAmountsFailTheBond) {
     }
 }
 
+// A competence whose JAM row is missing is recorded once per calculation, however many
+// lookups need it: here the bank balance (credited in June, so May's JAM) and the late
+// termination month (May) both look it up.
+TEST_F(TCalculoTest, MissingJamOfOneCompetenceIsRecordedOnce) {
+    IndicesAtraso2010(true, true, false);
+    TDadosVinculo dados;
+    dados.saldo = 1000;
+    dados.origemSaldo = QStringLiteral("C");
+    TVinculo& vinculo = Vinculo(dados);
+    banco().Execute(
+        QStringLiteral("INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, "
+                       "NU_PIS, NU_CATEGORIA, DT_ADMISSAO_VINCULO, NU_EMPREGADO_TAVRA, "
+                       "NU_SITUACAO_CONTA_EMPREGADO, DT_CREDITO_JUROS) VALUES (1, ?, ?, 1, ?, 1, 1, ?)"),
+        {kCNPJ, vinculo.PIS(), TValor::Data(dados.admissao), TValor::Data(QDate(2010, 6, 10))});
+    TCalculo calculo(&banco());
+    EXPECT_FALSE(calculo.Calcular(vinculo));
+    EXPECT_EQ(calculo.CodigoErro(), 372);
+    EXPECT_EQ(Inconsistencias372(), 1);
+    // A second run of the same object records it again (once).
+    EXPECT_FALSE(calculo.Calcular(vinculo));
+    EXPECT_EQ(Inconsistencias372(), 2);
+}
+
 TEST_F(TCalculoTest, EveryRunStartsFromClearedParts) {
     IndicesAtraso2010();
     TCalculo calculo(&banco());

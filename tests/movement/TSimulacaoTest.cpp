@@ -293,6 +293,27 @@ TEST_F(TSimulacaoTest, CalculoQueFalha) {
     EXPECT_TRUE(Trabalhadores().empty());
 }
 
+// A bond whose bank balance misses its JAM row is listed (the balance goes uncorrected) with
+// one 372; the details shown afterwards calculate it again and record nothing more.
+TEST_F(TSimulacaoTest, IndiceAusenteRegistradoUmaVez) {
+    Rescisao(F::kEmpresaA, F::kAna, "VR_SALDO_RESCISORIO = 3000, IC_ORIGEM_SALDO_RESCISORIO = 'C'", {});
+    f.Conta(F::kEmpresaA, F::kAna, 1, 1, 3000, kPagamento);
+    f.Alterar("SFGTBG10_CONTA_EMPREGADO_FGTS", "DT_CREDITO_JUROS = ?", {TValor::Data(QDate(2026, 1, 10))},
+              F::kEmpresaA, F::kAna);
+
+    EXPECT_EQ(Simular(), TResultadoSimulacao::Listada);
+    ASSERT_EQ(Trabalhadores().size(), 3u);
+    EXPECT_EQ(f.Inconsistencias(), (Inconsistencias{{372, F::kAna}}));
+
+    TDetalhesRecolhimento detalhes(f.Banco(), f.Ambiente(), f.Utilitarios());
+    for (const TLinhaTrabalhadorSimulacao& linha : simulacao.Trabalhadores()) {
+        TVinculo vinculo(&f.Banco());
+        ASSERT_TRUE(vinculo.ConsultarVinculo(linha.Chave()));
+        EXPECT_TRUE(detalhes.Preencher(vinculo));
+    }
+    EXPECT_EQ(f.Inconsistencias(), (Inconsistencias{{372, F::kAna}}));
+}
+
 // The details of a worker are the calculation's four parts, with the totals and the texts of
 // the company and the worker; a failed calculation shows its six-digit code and keeps the
 // figures of the previous fill.

@@ -2,6 +2,7 @@
 
 #include "TFormatacao.h"
 #include "TInconsistencia.h"
+#include "TTextoInconsistencia.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -65,9 +66,7 @@ void TfrmListaInconsistencias::Carregar(TDBUtils* banco) {
     if (!inconsistencias.Listar())
         return;
     for (; !inconsistencias.Fim(); inconsistencias.Proximo()) {
-        const QString conteudo = inconsistencias.ConteudoCampo().trimmed();
-        QString texto = inconsistencias.Campo(QStringLiteral("DE_MENSAGEM")).AsString().trimmed();
-        texto.replace(QLatin1Char('&'), conteudo);
+        const QString texto = TTextoInconsistencia::Texto(inconsistencias);
         const QString pis = inconsistencias.PIS().trimmed();
         const int linha = m_Tabela->rowCount();
         m_Tabela->insertRow(linha);
