@@ -5,6 +5,7 @@
 #include "TCalculo.h"
 #include "TCodigoBarras.h"
 #include "TComplementoSaldo.h"
+#include "TConclusaoFechamento.h"
 #include "TConsultasSistema.h"
 #include "TEmpresa.h"
 #include "TGuiasRecolhimento.h"
@@ -67,6 +68,7 @@ void TArqRescisorio::Limpar() {
     m_TotaisEmpresa = {};
     m_TotaisArquivo = {};
     m_LinhaEmpresa = -1;
+    m_Enviados.clear();
 }
 
 void TArqRescisorio::LiberarAgregados() {
@@ -304,6 +306,7 @@ void TArqRescisorio::ProcessarVinculo() {
     envio.codigoMovimentacao = vinculo.CodigoMovimentacao();
     envio.dataMovimentacao = vinculo.DataMovimentacao();
     Exigir(m_Envio->Protocolo().IncluirEnvioEmpregado(envio));
+    m_Enviados.push_back(chave);
 
     TRegistroArquivo valores = R::Valores(linhaTrabalhador, vinculo.Rescisao());
     if (!Adicionar(valores, DadosVinculo(QStringLiteral("42"))))
@@ -413,6 +416,9 @@ bool TArqRescisorio::Transmitir() {
         return false;
     }
     progresso.Avancar(false);
+    // Accepted by the bank: the collection is closed in the same transaction (a failure raises
+    // and rolls everything back).
+    TConclusaoFechamento::Concluir(Banco(), m_Enviados);
     if (!m_Envio->Concluir()) {
         dados.conteudo = TEnvioArquivo::kTextoFalhaConfirmacao;
         Registrar(kGravacaoFalhou, dados);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TArquivo.h"
+#include "TChaveVinculo.h"
 #include "TConfiguracao.h"
 #include "TEnvioArquivo.h"
 #include "TInstalacao.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TAlteracaoCadastral;
 class TCalculo;
@@ -26,10 +28,11 @@ class TVinculo;
 // The closing run of a collection: calculates and saves every participating bond, writes the
 // rescission transmission file (500-character records in the Windows code page, lines ended by
 // CR LF) into the installation's scratch folder as "VASK" + local time "yyyymmddhhmmss" +
-// ".VSK", keeps its payment guides, sends it under a protocol and commits — or rolls all of it
-// back. Its inconsistencies are file kind 3 and outlive the rollback: 377 a record of the
-// wrong length, 422 a calculation that failed, 449 a fine base below the category's minimum,
-// 372 a missing index, 352 no protocol number, 353 no readable receipt time, 250 the channel's
+// ".VSK", keeps its payment guides, sends it under a protocol and, once the channel accepted
+// it, moves the bonds it holds from state 1 to 2 and erases the opening (TConclusaoFechamento)
+// before it commits — or rolls all of it back. Its inconsistencies are file kind 3 and outlive the rollback:
+// 377 a record of the wrong length, 422 a calculation that failed, 449 a fine base below the category's
+// minimum, 372 a missing index, 352 no protocol number, 353 no readable receipt time, 250 the channel's
 // result 18 or a protocol that could not be confirmed. Each of them fails the run (after the
 // bond at hand). A failure that is not an inconsistency leaves its four-digit message in
 // MensagemResultado(): "0157" to "0173" the channel's refusals 1 to 17, "0173" a file that
@@ -119,4 +122,6 @@ private:
     TTotaisRescisorio m_TotaisArquivo;
     // The index of the current employer's record 10 among the lines (-1 before the first).
     qsizetype m_LinhaEmpresa = -1;
+    // The bonds whose records were written.
+    std::vector<TChaveVinculo> m_Enviados;
 };

@@ -4,7 +4,6 @@
 #include "TAmbiente.h"
 #include "TArvore.h"
 #include "TDBUtils.h"
-#include "TEscopoTransacao.h"
 #include "TGeradorArquivo.h"
 #include "TInconsistencia.h"
 #include "TResponsavel.h"
@@ -90,12 +89,9 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
     if (geracao == TResultadoGeracao::Cancelada)
         return TResultadoFechamento::GeracaoCancelada;
     if (geracao == TResultadoGeracao::Sucesso) {
-        if (ConcluirEnvio()) {
-            Mensagem(QStringLiteral("990245"), kInformacao);
-            return TResultadoFechamento::Concluido;
-        }
-        Mensagem(QStringLiteral("FE0144"), kErro);
-        return TResultadoFechamento::FalhaGeracao;
+        MostrarEnvio();
+        Mensagem(QStringLiteral("990245"), kInformacao);
+        return TResultadoFechamento::Concluido;
     }
     TInconsistencia inconsistencias(&m_Banco);
     if (inconsistencias.ListarFechamento()) {
@@ -108,26 +104,17 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
     return TResultadoFechamento::FalhaGeracao;
 }
 
-// The participating bonds become sent and the opening is erased, all or nothing. After a
-// failure the tree is read again so that it shows the states the database kept.
-bool TFechamentoMovimento::ConcluirEnvio() {
+// The generation committed the participating bonds as sent and erased the opening: the tree
+// and the payment date held in memory follow.
+void TFechamentoMovimento::MostrarEnvio() {
     const std::vector<TRecArvore> participantes = Participantes(m_Arvore);
-    try {
-        TEscopoTransacao escopo(m_Banco);
-        for (const TRecArvore& registro : participantes)
-            m_Arvore.DefinirEstado(registro.tipoInscricao, registro.inscricao, 2, registro.admissao,
-                                   registro.categoria, registro.pis);
-        m_Banco.Execute(QStringLiteral("DELETE FROM SFGTBG01_ABERTURA_RECOLHIMENTO"));
-        escopo.Confirmar();
-    } catch (const EBancoDados&) {
-        m_Arvore.Construir();
-        return false;
-    }
+    for (const TRecArvore& registro : participantes)
+        m_Arvore.MostrarEstado(registro.tipoInscricao, registro.inscricao, 2, registro.admissao,
+                               registro.categoria, registro.pis);
     try {
         m_Ambiente.RecarregarDatas(m_Banco);
     } catch (const EBancoDados&) {
     }
     if (!participantes.empty())
         m_Arvore.LocalizarEmpresa(participantes.back().tipoInscricao, participantes.back().inscricao);
-    return true;
 }

@@ -19,9 +19,10 @@ enum class TResultadoFechamento {
 };
 
 // The closing of the collection ("Fechamento"): certificate check, eligibility of every
-// participating bond, confirmation, the file generation and sending, then the participating
-// bonds go from state 1 to 2 and the opening is erased. A closing that stops, fails or is
-// cancelled leaves every bond state and the opening as they were. Messages carry the prefix
+// participating bond, confirmation, then the file generation and sending, which commits the
+// participating bonds' move from state 1 to 2 and the erasing of the opening with the protocol.
+// A closing that stops, fails or is cancelled leaves every bond state and the opening as they
+// were. Messages carry the prefix
 // "FE" (or their own six-digit codes) and go through the utility object.
 class TFechamentoMovimento {
 public:
@@ -30,8 +31,8 @@ public:
 
     // Steps: certificate (FE0261 / FE0380); no bond in state 1: FE0108; the closing
     // inconsistencies are emptied and every participating bond checked ("FECHAMENTO", mode 2),
-    // any failure: FE0368; "990404" confirmation; generation. Success: states 1 -> 2 and the
-    // opening erased in one transaction, then "990245". A failed generation that left closing
+    // any failure: FE0368; "990404" confirmation; generation. Success: the tree and the
+    // payment date show what the generation committed, then "990245". A failed generation that left closing
     // inconsistencies asks FE0367 ("Sim": the report is to be shown), else "990476".
     TResultadoFechamento Fechar();
 
@@ -42,7 +43,7 @@ public:
     bool MostrarRelatorio() const { return m_MostrarRelatorio; }
 
 private:
-    bool ConcluirEnvio();
+    void MostrarEnvio();
     void Mensagem(const QString& codigo, int tipo);
 
     TDBUtils& m_Banco;

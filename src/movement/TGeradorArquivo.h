@@ -6,9 +6,10 @@ class TResponsavel;
 enum class TResultadoGeracao { Sucesso, Falha, Cancelada };
 
 // The closing task: calculates and saves the amounts of the participating bonds, writes the
-// rescission transmission file, opens its protocol and sends the file. It works in its own
-// transaction, rolled back on a failure or a cancellation (whose causes it records as closing
-// inconsistencies); it does not change the bonds' collection states nor the opening.
+// rescission transmission file, opens its protocol and sends the file; once the channel
+// accepted it, the bonds sent go from state 1 to 2 and the opening is erased
+// (TConclusaoFechamento). All of it is one transaction, committed only on success and rolled
+// back on a failure or a cancellation (whose causes it records as closing inconsistencies).
 class TGeradorArquivo {
 public:
     virtual ~TGeradorArquivo() = default;

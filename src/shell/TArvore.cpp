@@ -156,6 +156,12 @@ void TArvore::DefinirEstado(int tipo, qint64 inscricao, int estado, TDateTime ad
                             qint64 pis) {
     ValidarEstado(estado);
     Banco().Execute(kAtualizarVinculo, {estado, tipo, inscricao, pis, categoria, TValor::Data(admissao)});
+    MostrarEstado(tipo, inscricao, estado, admissao, categoria, pis);
+}
+
+void TArvore::MostrarEstado(int tipo, qint64 inscricao, int estado, TDateTime admissao, int categoria,
+                            qint64 pis) {
+    ValidarEstado(estado);
     const auto vinculo = m_Vinculos.find({tipo, inscricao, pis, categoria, admissao});
     if (vinculo == m_Vinculos.end())
         return;

@@ -65,6 +65,9 @@ public:
     // and its company's state and image. States are 0 to 3: any other raises ENegocio.
     // Database failures propagate.
     void DefinirEstado(int tipo, qint64 inscricao, int estado, TDateTime admissao, int categoria, qint64 pis);
+    // Shows on the bond's records and its company a state the database already holds (saved in
+    // a transaction of its own, as the closing does); writes nothing.
+    void MostrarEstado(int tipo, qint64 inscricao, int estado, TDateTime admissao, int categoria, qint64 pis);
     // The same for every bond of the company whose state is one of the given states (none
     // given: nothing changes).
     void DefinirEstadoEmpresa(int tipo, qint64 inscricao, int estado, const QList<int>& estados);

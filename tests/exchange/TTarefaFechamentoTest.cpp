@@ -2,6 +2,7 @@
 
 #include "TAmbiente.h"
 #include "TArvore.h"
+#include "TBancoComFalha.h"
 #include "TExecutorTarefa.h"
 #include "TFechamentoMovimento.h"
 #include "TFixturaFechamento.h"
@@ -149,6 +150,52 @@ TEST_F(TTarefaFechamentoTest, RefusedOrCancelledClosingLeavesEverythingAsItWas) 
     EXPECT_EQ(f.Canal().envios.size(), 1u);
     EXPECT_EQ(f.Retrato(), antes);
     EXPECT_TRUE(f.ArquivosTemporarios().isEmpty());
+}
+
+// After the channel accepted the file, the bonds' move to state 2 or the erasing of the
+// opening fails: the closing is not reported done and the protocol, guides, states and opening
+// are all as they were (the same transaction).
+TEST_F(TTarefaFechamentoTest, FailureAfterTheSendLeavesNothingHalfWritten) {
+    struct TCaso {
+        const char* descricao;
+        const char* trecho;
+        int permitidas;
+    };
+    const TCaso casos[] = {
+        {"first bond's move", "SET IC_ESTADO_MOVIMENTO = 2", 0},
+        {"second bond's move", "SET IC_ESTADO_MOVIMENTO = 2", 1},
+        {"erasing the opening", "DELETE FROM SFGTBG01_ABERTURA_RECOLHIMENTO", 0},
+    };
+    const auto antes = f.Retrato();
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        TBancoComFalha banco(f.Banco());
+        banco.FalharEm(QString::fromLatin1(caso.trecho), caso.permitidas);
+        TArvore arvore(&banco);
+        ASSERT_TRUE(arvore.Construir());
+        TTarefaFechamento tarefa(&banco, f.Utilitarios(), configuracao, f.Instalacao(), f.Relogio());
+        tarefa.Arquivo().DefinirIdentificador([this](const QString& texto) {
+            return TConsultasSistema::MontarIdentificador(f.Relogio().Agora(), texto);
+        });
+        TProgressoTarefa progresso;
+        TGeradorArquivoRescisorio gerador(tarefa, progresso, f.Utilitarios());
+        TCertificadoAceito certificado;
+        TFechamentoMovimento fechamento(banco, arvore, TAmbiente::Instancia(), f.Utilitarios(), certificado,
+                                        gerador);
+        f.Gravador().Limpar();
+        EXPECT_EQ(fechamento.Fechar(), TResultadoFechamento::FalhaGeracao);
+        EXPECT_EQ(banco.Falhas(), 1);
+        EXPECT_EQ(Codigos(), (std::vector<std::string>{"990404", "FE0144"}));
+        EXPECT_EQ(f.Retrato(), antes);
+        EXPECT_EQ(arvore.Contar({1}), 2) << "the tree still shows both bonds taking part";
+        EXPECT_TRUE(TDataHora::EhData(TAmbiente::Instancia().DataPagamento()));
+    }
+    // The next closing sends once and concludes.
+    TProgressoTarefa progresso;
+    EXPECT_EQ(Fechar(progresso), TResultadoFechamento::Concluido);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO"), 1);
+    EXPECT_EQ(Estado(F::kEmpresaA, F::kAna), 2);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG01_ABERTURA_RECOLHIMENTO"), 0);
 }
 
 TEST_F(TTarefaFechamentoTest, OnTheWorkerThreadTheChannelIsCalledOnTheMainThread) {

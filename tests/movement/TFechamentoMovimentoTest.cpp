@@ -1,5 +1,6 @@
 #include "TFechamentoMovimento.h"
 
+#include "TConclusaoFechamento.h"
 #include "TFixturaMovimento.h"
 #include "TGeradorArquivo.h"
 #include "TImagemArvore.h"
@@ -22,7 +23,8 @@ public:
     QString inscricao;
 };
 
-// Records the calls; a failure leaves a closing inconsistency as the real task would.
+// Records the calls; a success concludes the collection and a failure leaves a closing
+// inconsistency, as the real task would.
 class TGeradorFixo : public TGeradorArquivo {
 public:
     explicit TGeradorFixo(TDBUtils& banco) : m_Banco(banco) {}
@@ -33,6 +35,14 @@ public:
         if (resultado == TResultadoGeracao::Falha)
             m_Banco.Execute("INSERT INTO SFGTBG18_INCONSISTENCIA_ARQUIVO (NU_INCONSISTENCIA, NU_MENSAGEM, "
                             "NU_ARQUIVO) VALUES (999, 372, 3)");
+        if (resultado == TResultadoGeracao::Sucesso) {
+            std::vector<TChaveVinculo> participantes;
+            const auto linhas = m_Banco.Query("SELECT * FROM SFGTBG04_VINCULO_EMPREGATICIO "
+                                              "WHERE IC_ESTADO_MOVIMENTO = 1");
+            for (linhas->Primeiro(); !linhas->Fim(); linhas->Proximo())
+                participantes.push_back(TChaveVinculo::DaLinha(*linhas));
+            TConclusaoFechamento::Concluir(m_Banco, participantes);
+        }
         return resultado;
     }
 
