@@ -67,7 +67,7 @@ void TLeituraFolha::LerResponsavel(const QString& linha, TResponsavel& responsav
     endereco.DefinirBairro(Texto(linha, C::Bairro));
     endereco.DefinirCEP(Texto(linha, C::CEP));
     endereco.DefinirLocalidade(Texto(linha, C::Localidade));
-    endereco.DefinirUF(Texto(linha, C::UF).toUpper());
+    endereco.DefinirUF(TValidacao::Maiusculas(Texto(linha, C::UF)));
     responsavel.DefinirDataPagamento(Data(linha, C::DataPagamento));
 }
 
@@ -85,7 +85,7 @@ void TLeituraFolha::LerEmpresa(const QString& linha, TEmpresa& empresa) {
     endereco.DefinirBairro(Texto(linha, E::Bairro));
     endereco.DefinirCEP(Texto(linha, E::CEP));
     endereco.DefinirLocalidade(Texto(linha, E::Localidade));
-    endereco.DefinirUF(Texto(linha, E::UF).toUpper());
+    endereco.DefinirUF(TValidacao::Maiusculas(Texto(linha, E::UF)));
 }
 
 void TLeituraFolha::LerTrabalhador(const QString& linha, TTrabalhador& trabalhador) {
@@ -110,9 +110,9 @@ void TLeituraFolha::LerTrabalhador(const QString& linha, TTrabalhador& trabalhad
     vinculo.DefinirTipoInscricaoTomador(Inteiro(linha, T::TipoTomador));
     vinculo.DefinirInscricaoTomador(Inteiro64(linha, T::InscricaoTomador));
     vinculo.DefinirHorasSemanais(Inteiro(linha, T::HorasSemanais));
-    vinculo.DefinirCBO(Texto(linha, T::CBO).toUpper());
+    vinculo.DefinirCBO(TValidacao::Maiusculas(Texto(linha, T::CBO)));
     vinculo.DefinirDataOpcao(Data(linha, T::DataOpcao));
-    vinculo.DefinirCodigoMovimentacao(Texto(linha, T::CodigoMovimentacao).toUpper());
+    vinculo.DefinirCodigoMovimentacao(TValidacao::Maiusculas(Texto(linha, T::CodigoMovimentacao)));
     vinculo.DefinirDataMovimentacao(Data(linha, T::DataMovimentacao));
     vinculo.DefinirCodigoSaque(Texto(linha, T::CodigoSaque));
     vinculo.DefinirAvisoPrevio(Inteiro(linha, T::AvisoPrevio));
@@ -130,7 +130,7 @@ void TLeituraFolha::LerTrabalhador(const QString& linha, TTrabalhador& trabalhad
     rescisao.DefinirRemuneracaoAnterior(Valor(linha, T::RemuneracaoAnterior));
     rescisao.DefinirRemuneracaoRescisao(Valor(linha, T::RemuneracaoRescisao));
     rescisao.DefinirValorAvisoPrevio(Valor(linha, T::ValorAviso));
-    const QString tipoPensao = Texto(linha, T::TipoPensao).toUpper();
+    const QString tipoPensao = TValidacao::Maiusculas(Texto(linha, T::TipoPensao));
     rescisao.DefinirTipoPensaoAlimenticia(tipoPensao);
     rescisao.DefinirPensaoAlimenticia(0);
     if (tipoPensao == u"P")

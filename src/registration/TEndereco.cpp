@@ -1,5 +1,7 @@
 #include "TEndereco.h"
 
+#include "TValidacao.h"
+
 #include <exception>
 
 namespace {
@@ -31,10 +33,10 @@ void TEndereco::Limpar() {
 void TEndereco::LiberarAgregados() {}
 
 bool TEndereco::RegraTextoEndereco(QString& valor) {
-    valor = valor.toUpper();
+    valor = TValidacao::Maiusculas(valor);
     if (valor.isEmpty() || valor[0] == u' ')
         return false;
-    valor = valor.trimmed();
+    valor = TValidacao::SemBrancosNasPontas(valor);
     if (valor.contains(QStringLiteral("  ")))
         return false;
     int seguidos = 0;

@@ -26,7 +26,7 @@ bool SoDigitos(const QString& texto) {
 } // namespace
 
 bool TEstabelecimento::SemTriplaLetraOuEspaco(const QString& texto) {
-    const QString maiusculo = texto.toUpper();
+    const QString maiusculo = TValidacao::Maiusculas(texto);
     int seguidos = 0;
     for (qsizetype i = 0; i < maiusculo.size(); ++i) {
         seguidos = (i > 0 && maiusculo[i] == maiusculo[i - 1]) ? seguidos + 1 : 1;
@@ -152,8 +152,8 @@ bool TEstabelecimento::ValidarInscricao() {
 bool TEstabelecimento::ValidarRazaoSocial(bool espacoDuplo) {
     bool valido = !m_RazaoSocial.isEmpty() && m_RazaoSocial[0] != u' ';
     if (valido) {
-        m_RazaoSocial = m_RazaoSocial.trimmed();
-        const QString maiusculo = m_RazaoSocial.toUpper();
+        m_RazaoSocial = TValidacao::SemBrancosNasPontas(m_RazaoSocial);
+        const QString maiusculo = TValidacao::Maiusculas(m_RazaoSocial);
         for (const QChar c : maiusculo)
             if (c != u' ' && !EhDigito(c) && !EhLetraMaiuscula(c))
                 valido = false;
@@ -194,12 +194,12 @@ bool TEstabelecimento::ValidarTelefone() {
 }
 
 bool TEstabelecimento::ValidarEmail() {
-    if (m_Email.trimmed().isEmpty())
+    if (TValidacao::EmBranco(m_Email))
         return true;
     int arrobas = 0;
     int pontos = 0;
     int invalidos = 0;
-    for (const QChar c : m_Email.toUpper()) {
+    for (const QChar c : TValidacao::Maiusculas(m_Email)) {
         if (c == u'@')
             ++arrobas;
         else if (c == u'.')

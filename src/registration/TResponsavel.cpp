@@ -61,7 +61,7 @@ bool TResponsavel::ValidarContato() {
         erro = QStringLiteral("0097");
     if (!TValidacao::SoLetras(Contato()))
         erro = QStringLiteral("0097");
-    DefinirContato(Contato().trimmed());
+    DefinirContato(TValidacao::SemBrancosNasPontas(Contato()));
     if (!SemTriplaLetraOuEspaco(Contato()))
         erro = QStringLiteral("0177");
     if (Contato().contains(QStringLiteral("  ")))

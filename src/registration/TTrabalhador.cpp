@@ -172,9 +172,9 @@ bool TTrabalhador::ValidarNome() {
         DefinirCodigoErro("0093");
         return false;
     }
-    m_Nome = m_Nome.trimmed();
+    m_Nome = TValidacao::SemBrancosNasPontas(m_Nome);
     for (const QChar caractere : m_Nome) {
-        if (caractere.isDigit()) {
+        if (caractere >= u'0' && caractere <= u'9') {
             DefinirCodigoErro("0093");
             return false;
         }
@@ -242,7 +242,8 @@ bool TTrabalhador::ValidarCPF() {
     DefinirCodigoErro(QString());
     if (TValidacao::EmBranco(m_CPF))
         return true;
-    if (!CPFValido(m_CPF.trimmed())) {
+    // Exactly eleven digits: a blank or a TAB beside them is not part of a CPF.
+    if (!CPFValido(m_CPF)) {
         DefinirCodigoErro("0038");
         return false;
     }

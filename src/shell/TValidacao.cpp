@@ -117,7 +117,7 @@ bool TValidacao::SemEspacoDuplo(const QString& texto) {
 }
 
 bool TValidacao::SemRepeticao(const QString& texto, int n) {
-    const QString maiusculo = texto.toUpper();
+    const QString maiusculo = Maiusculas(texto);
     int seguidos = 0;
     for (qsizetype i = 0; i < maiusculo.size(); ++i) {
         seguidos = (i > 0 && maiusculo[i] == maiusculo[i - 1]) ? seguidos + 1 : 1;
@@ -135,13 +135,34 @@ bool TValidacao::TodosIguais(const QString& texto) {
 }
 
 bool TValidacao::EmBranco(const QString& texto) {
-    return texto.trimmed().isEmpty();
+    for (const QChar c : texto)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+QString TValidacao::Maiusculas(const QString& texto) {
+    QString maiusculo = texto;
+    for (QChar& c : maiusculo)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return maiusculo;
+}
+
+QString TValidacao::SemBrancosNasPontas(const QString& texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio] == u' ')
+        ++inicio;
+    while (fim > inicio && texto[fim - 1] == u' ')
+        --fim;
+    return texto.mid(inicio, fim - inicio);
 }
 
 bool TValidacao::RegraNome(const QString& texto) {
     if (texto.isEmpty() || texto[0] == u' ')
         return false;
-    const QString nome = texto.trimmed().toUpper();
+    const QString nome = Maiusculas(SemBrancosNasPontas(texto));
     for (const QChar c : nome)
         if (c != u' ' && !EhDigito(c) && !(c >= u'A' && c <= u'Z'))
             return false;

@@ -25,12 +25,21 @@ public:
     static bool SemRepeticao(const QString& texto, int n);
     // Every character equals the first. The empty text and a single character pass.
     static bool TodosIguais(const QString& texto);
-    // The trimmed text is empty.
+    // Every character is a blank (' '); the empty text passes. A TAB or a no-break space is not
+    // a blank.
     static bool EmBranco(const QString& texto);
 
+    // The text with 'a' to 'z' turned into 'A' to 'Z' and every other character kept as it is:
+    // the rules compare letters of the plain alphabet only, so no letter gains or loses
+    // characters on the way ("ß" stays "ß", a dotless "ı" does not become "I").
+    static QString Maiusculas(const QString& texto);
+    // The text without the blanks (' ') at its ends; any other white space (TAB, no-break
+    // space) stays, so that the rules see it and refuse it.
+    static QString SemBrancosNasPontas(const QString& texto);
+
     // The general rule for names and other free texts: not empty and not starting with a
-    // blank; trimmed and in upper case, only blanks, digits and 'A' to 'Z', no character three
-    // times in a row and no two blanks in a row.
+    // blank; without its end blanks and in upper case ('a' to 'z' only), only blanks, digits and
+    // 'A' to 'Z', no character three times in a row and no two blanks in a row.
     static bool RegraNome(const QString& texto);
 
     // At least two words of at least two characters at both ends: the part before the first

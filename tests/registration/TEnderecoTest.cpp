@@ -23,6 +23,12 @@ const CasoTexto kCasosTexto[] = {
     {"RUA SÃO JOÃO", false, nullptr},
     {"RUA A-B", false, nullptr},
     {"RUA A.", false, nullptr},
+    {"rua das flores\t", false, nullptr},
+    {"RUA\u00A0DAS FLORES", false, nullptr},
+    {"RUA DAS FLORES\u00A0", false, nullptr},
+    {"STRAßE 10", false, nullptr},
+    {"straße 10", false, nullptr},
+    {"KAPıDA", false, nullptr},
 };
 
 class TEnderecoTextoTest : public ::testing::TestWithParam<CasoTexto> {};

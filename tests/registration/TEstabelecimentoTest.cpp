@@ -32,6 +32,12 @@ const CasoRazao kCasosRazao[] = {
     {"EMPRESA  MODELO", false, true},
     {"EMPRESA   MODELO", false, false}, // three blanks in a row
     {"EMPRESA MODELO   ", true, true},  // trailing blanks are trimmed first
+    // Only blanks are trimmed and only 'a' to 'z' upper-cased.
+    {"EMPRESA MODELO\t", true, false},
+    {"EMPRESA MODELO\u00A0", true, false},
+    {"GROßE LTDA", true, false},
+    {"große ltda", true, false},
+    {"ıNDUSTRIA LTDA", true, false},
 };
 
 class TRazaoSocialTest : public ::testing::TestWithParam<CasoRazao> {};
@@ -110,6 +116,8 @@ const Caso kCasosEmail[] = {
     {"contatoempresa.com", false, nullptr},
     {"joão@empresa.com", false, nullptr},
     {"a@b@c.com", false, nullptr},
+    {"straße@empresa.com", false, nullptr}, // "ß" is not "SS"
+    {"\t", false, nullptr},                 // a TAB is not a blank
 };
 
 class TEmailTest : public ::testing::TestWithParam<Caso> {};

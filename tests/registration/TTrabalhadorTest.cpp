@@ -75,6 +75,10 @@ TEST_F(TTrabalhadorTest, CPFRule) {
                        {"wrong check digit", cpf(errado), validar, "0038"},
                        {"ten digits", cpf(valido.left(10)), validar, "0038"},
                        {"letter", cpf(valido.left(10) + "A"), validar, "0038"},
+                       {"blank before", cpf(" " + valido), validar, "0038"},
+                       {"blank after", cpf(valido + " "), validar, "0038"},
+                       {"TAB after", cpf(valido + "\t"), validar, "0038"},
+                       {"TAB alone", cpf("\t"), validar, "0038"},
                    });
 }
 
@@ -130,26 +134,31 @@ TEST_F(TTrabalhadorTest, SexBirthDateEducationAndNameRules) {
     const auto validarNascimento = [](TTrabalhador& t) { return t.ValidarDataNascimento(); };
     const auto validarGrau = [](TTrabalhador& t) { return t.ValidarGrauInstrucao(); };
     const auto validarNome = [](TTrabalhador& t) { return t.ValidarNome(); };
-    VerificarCasos(banco(), {
-                                {"sex 1", sexo(1), validarSexo, ""},
-                                {"sex 0", sexo(0), validarSexo, "0121"},
-                                {"sex 3", sexo(3), validarSexo, "0122"},
-                                {"birth empty", nascimento(NullDate), validarNascimento, "0329"},
-                                {"birth invalid", nascimento(DataInvalida), validarNascimento, "0055"},
-                                {"birth 01/01/1900", nascimento(Dia(1900, 1, 1)), validarNascimento, "0053"},
-                                {"birth 02/01/1900", nascimento(Dia(1900, 1, 2)), validarNascimento, ""},
-                                {"education empty", grau(""), validarGrau, "0071"},
-                                {"education 12", grau("12"), validarGrau, "0072"},
-                                {"education 11", grau("11"), validarGrau, ""},
-                                {"name with digit", nome("MARIA 2"), validarNome, "0093"},
-                                {"name empty", nome(""), validarNome, "0093"},
-                                {"name leading blank", nome(" MARIA"), validarNome, "0093"},
-                                {"name double blank", nome("MARIA  SILVA"), validarNome, "0093"},
-                                {"name triple letter", nome("MARIAAA"), validarNome, "0093"},
-                                {"name accented", nome("JOÃO"), validarNome, "0093"},
-                                {"single word", nome("MARIA"), validarNome, ""},
-                                {"one-letter first word", nome("A SILVA"), validarNome, ""},
-                            });
+    VerificarCasos(banco(),
+                   {
+                       {"sex 1", sexo(1), validarSexo, ""},
+                       {"sex 0", sexo(0), validarSexo, "0121"},
+                       {"sex 3", sexo(3), validarSexo, "0122"},
+                       {"birth empty", nascimento(NullDate), validarNascimento, "0329"},
+                       {"birth invalid", nascimento(DataInvalida), validarNascimento, "0055"},
+                       {"birth 01/01/1900", nascimento(Dia(1900, 1, 1)), validarNascimento, "0053"},
+                       {"birth 02/01/1900", nascimento(Dia(1900, 1, 2)), validarNascimento, ""},
+                       {"education empty", grau(""), validarGrau, "0071"},
+                       {"education 12", grau("12"), validarGrau, "0072"},
+                       {"education 11", grau("11"), validarGrau, ""},
+                       {"name with digit", nome("MARIA 2"), validarNome, "0093"},
+                       {"name empty", nome(""), validarNome, "0093"},
+                       {"name leading blank", nome(" MARIA"), validarNome, "0093"},
+                       {"name double blank", nome("MARIA  SILVA"), validarNome, "0093"},
+                       {"name triple letter", nome("MARIAAA"), validarNome, "0093"},
+                       {"name accented", nome("JOÃO"), validarNome, "0093"},
+                       {"single word", nome("MARIA"), validarNome, ""},
+                       {"one-letter first word", nome("A SILVA"), validarNome, ""},
+                       {"sharp s", nome(QString::fromUtf8("GROß")), validarNome, "0093"},
+                       {"dotless i", nome(QString::fromUtf8("ıSABEL")), validarNome, "0093"},
+                       {"trailing TAB", nome("MARIA SILVA\t"), validarNome, "0093"},
+                       {"no-break space", nome(QString::fromUtf8("MARIA\u00A0SILVA")), validarNome, "0093"},
+                   });
     TTrabalhador trabalhador(&banco());
     trabalhador.DefinirNome("maria silva  ");
     EXPECT_TRUE(trabalhador.ValidarNome());

@@ -60,6 +60,16 @@ TEST(TValidacao, RepeatedCharacters) {
     EXPECT_TRUE(TValidacao::EmBranco(""));
     EXPECT_TRUE(TValidacao::EmBranco("   "));
     EXPECT_FALSE(TValidacao::EmBranco(" a "));
+    EXPECT_FALSE(TValidacao::EmBranco("\t"));
+    EXPECT_FALSE(TValidacao::EmBranco(QString::fromUtf8("\u00A0")));
+}
+
+TEST(TValidacao, UpperCaseAndTrimTouchOnlyPlainLettersAndBlanks) {
+    EXPECT_EQ(TValidacao::Maiusculas(QString::fromUtf8("rua são joão ß ı 9z")),
+              QString::fromUtf8("RUA SãO JOãO ß ı 9Z"));
+    EXPECT_EQ(TValidacao::SemBrancosNasPontas("  A B  "), "A B");
+    EXPECT_EQ(TValidacao::SemBrancosNasPontas(" \tA\u00A0 "), QString::fromUtf8("\tA\u00A0"));
+    EXPECT_EQ(TValidacao::SemBrancosNasPontas("   "), "");
 }
 
 TEST(TValidacao, RegraNome) {
@@ -77,6 +87,15 @@ TEST(TValidacao, RegraNome) {
         {"JOSE-SILVA", false},
         {QString::fromUtf8("JOÃO"), false},
         {"AA BB", true},
+        // Only 'a' to 'z' are upper-cased and only blanks trimmed: a letter that grows or
+        // changes under other upper-casing rules, a TAB and a no-break space are refused.
+        {QString::fromUtf8("STRAßE"), false},
+        {QString::fromUtf8("straße"), false},
+        {QString::fromUtf8("KAPıDA"), false},
+        {"MARIA SILVA\t", false},
+        {"MARIA\tSILVA", false},
+        {QString::fromUtf8("MARIA SILVA\u00A0"), false},
+        {QString::fromUtf8("\u00A0MARIA"), false},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(TValidacao::RegraNome(caso.texto), caso.esperado) << caso.texto.toStdString();
