@@ -8,6 +8,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Bytes that are not text in Windows-1252: a NUL and the five the code page leaves undefined.
+bool ByteIndefinido(char byte) {
+    const auto valor = static_cast<unsigned char>(byte);
+    return valor == 0x00 || valor == 0x81 || valor == 0x8D || valor == 0x8F || valor == 0x90 || valor == 0x9D;
+}
+
+} // namespace
 
 TArquivo::TArquivo(TDBUtils* banco) : TNegocio(banco) {}
 
@@ -26,12 +43,10 @@ bool TArquivo::AbrirLeitura() {
         return false;
     m_Aberto = false;
     m_Binario = false;
+    m_MotivoFalha.clear();
     m_Linhas.clear();
-    QFile arquivo(m_NomeArquivo);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > kTamanhoMaximo)
-        return false;
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!LerBytes(bytes))
         return false;
     // Line by line, so the whole text is never held twice (bytes and lines only).
     QStringDecoder decodificador("windows-1252");
@@ -49,9 +64,76 @@ bool TArquivo::AbrirLeitura() {
         m_Linhas.append(std::move(linha));
         inicio = proximo;
     }
-    // Bytes that are not text (a NUL, or undefined in the code page): not an exchange file.
-    m_Binario = bytes.contains('\0') || decodificador.hasError();
+    // Bytes that are not text (a NUL, or a byte the code page leaves undefined): not an
+    // exchange file. The decoder maps the undefined ones to control characters without
+    // complaint, so they are looked for here.
+    m_Binario = decodificador.hasError() || std::any_of(bytes.cbegin(), bytes.cend(), ByteIndefinido);
     m_Aberto = true;
+    return true;
+}
+
+bool TArquivo::LerBytes(QByteArray& bytes) {
+    // A device, a FIFO or a folder is refused before it is opened: reading one would block or
+    // never end.
+    const QFileInfo info(m_NomeArquivo);
+    if (!info.exists()) {
+        m_MotivoFalha = QStringLiteral("arquivo inexistente");
+        return false;
+    }
+    if (!info.isFile()) {
+        m_MotivoFalha = QStringLiteral("não é um arquivo comum");
+        return false;
+    }
+    if (info.size() > kTamanhoMaximo) {
+        m_MotivoFalha = QStringLiteral("maior que o limite de %1 MB").arg(kTamanhoMaximo / (1024 * 1024));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // Opened without blocking and checked again once open: the name may have been replaced by
+    // something else between the check above and the opening.
+    const int descritor =
+        ::open(QFile::encodeName(m_NomeArquivo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descritor < 0) {
+        m_MotivoFalha = QStringLiteral("sem permissão de leitura ou inacessível");
+        return false;
+    }
+    struct stat estado {};
+    if (::fstat(descritor, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(descritor);
+        m_MotivoFalha = QStringLiteral("não é um arquivo comum");
+        return false;
+    }
+    QFile arquivo;
+    if (!arquivo.open(descritor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descritor);
+        m_MotivoFalha = QStringLiteral("sem permissão de leitura ou inacessível");
+        return false;
+    }
+#else
+    QFile arquivo(m_NomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        m_MotivoFalha = QStringLiteral("sem permissão de leitura ou inacessível");
+        return false;
+    }
+#endif
+    // Never more than the limit, even when the file grows while it is read.
+    constexpr qint64 kBloco = 1024 * 1024;
+    bytes.reserve(static_cast<qsizetype>(info.size()));
+    while (bytes.size() <= kTamanhoMaximo) {
+        const QByteArray parte = arquivo.read(std::min(kBloco, kTamanhoMaximo + 1 - bytes.size()));
+        if (parte.isEmpty())
+            break;
+        bytes.append(parte);
+    }
+    if (arquivo.error() != QFileDevice::NoError) {
+        m_MotivoFalha = QStringLiteral("erro de leitura");
+        return false;
+    }
+    if (bytes.size() > kTamanhoMaximo) {
+        bytes.clear();
+        m_MotivoFalha = QStringLiteral("maior que o limite de %1 MB").arg(kTamanhoMaximo / (1024 * 1024));
+        return false;
+    }
     return true;
 }
 

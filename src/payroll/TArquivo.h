@@ -39,12 +39,17 @@ public:
     // False when the name is empty, its folder does not exist, or (with the flag) the file is
     // already open.
     bool ValidarCaminho(bool verificarAberto) const;
-    // Reads the whole file into the lines; false (file not open) on any failure.
+    // Reads the whole file into the lines; false (file not open) on any failure, with the
+    // reason in MotivoFalha(). Only a regular file of at most kTamanhoMaximo bytes is read: a
+    // device, a FIFO or a folder is refused before anything is read from it.
     bool AbrirLeitura();
+    // Why the last AbrirLeitura failed, for the user ("não é um arquivo comum", ...); empty
+    // when it did not fail or the path itself was unusable.
+    const QString& MotivoFalha() const { return m_MotivoFalha; }
     void Fechar();
     bool Aberto() const { return m_Aberto; }
-    // Whether the bytes read hold a NUL byte or bytes the code page does not define (a binary
-    // file, not a text exchange file).
+    // Whether the bytes read hold a NUL byte or a byte Windows-1252 does not define (0x81,
+    // 0x8D, 0x8F, 0x90, 0x9D): a binary file, not a text exchange file.
     bool Binario() const { return m_Binario; }
 
     const QStringList& Linhas() const { return m_Linhas; }
@@ -78,10 +83,12 @@ protected:
 
 private:
     TComando* ComandoInconsistencias();
+    bool LerBytes(QByteArray& bytes);
 
     bool m_Aberto = false;
     bool m_Binario = false;
     QString m_NomeArquivo;
+    QString m_MotivoFalha;
     int m_TipoArquivo = 0;
     int m_Quantidade = 0;
     QString m_MensagemResultado;
