@@ -75,7 +75,10 @@ bool TArqFolha::Importar() {
     try {
         LimparInconsistencias();
         if (!AbrirLeitura()) {
-            Registrar(-1, 151, NomeArquivo());
+            // The reason first: the content has room for 70 characters, a path may not fit.
+            const QString motivo = MotivoFalha();
+            Registrar(-1, 151,
+                      motivo.isEmpty() ? NomeArquivo() : motivo + QStringLiteral(": ") + NomeArquivo());
         } else {
             DescartarLinhasFinais();
             m_Indice.assign(static_cast<size_t>(Linhas().size()), {});
@@ -180,7 +183,6 @@ bool TArqFolha::PassoEstrutura() {
         Registrar(-1, 385, QStringLiteral("Arquivo binário, não é um arquivo de folha"));
         return false;
     }
-    bool valido = true;
     int empresaAtual = -1;
     int trabalhadorAtual = -1;
     for (int i = 0; i < total; ++i) {
@@ -213,44 +215,39 @@ bool TArqFolha::PassoEstrutura() {
         entrada.linhaEmpresa = entrada.registro == u"00" || entrada.registro == u"90" ? -1 : empresaAtual;
         entrada.linhaTrabalhador = Trabalhista(entrada.registro) ? trabalhadorAtual : -1;
         m_Progresso->Avancar(false);
+    }
+
+    // The first failed rule ends the pass: after a broken structure nothing further says more.
+    for (int i = 0; i < total; ++i) {
         // A line of another length would be read half or not at all: the file is refused.
-        if (linha.size() != L::kTamanhoLinha) {
-            Registrar(i, 385, QStringLiteral("Linha com %1 caracteres").arg(linha.size()));
-            valido = false;
+        if (linhas.at(i).size() != L::kTamanhoLinha) {
+            Registrar(i, 385, QStringLiteral("Linha com %1 caracteres").arg(linhas.at(i).size()));
+            return false;
         }
     }
-    if (!valido)
-        return false;
-
     auto tipo = [&](int i) { return m_Indice[static_cast<size_t>(i)].registro; };
     if (total < 4 || tipo(0) != u"00" || tipo(1) != u"10" || tipo(2) != u"40" || tipo(total - 1) != u"90") {
         const int linha = total > 0 && tipo(0) == u"00" ? 0 : -1;
         Registrar(linha, 385, QStringLiteral("Arquivo com %1 linhas fora do leiaute de folha").arg(total));
         return false;
     }
-    for (int i = 0; i < total; ++i) {
+    for (int i = 1; i < total; ++i) {
         const QString registro = tipo(i);
         if (!Conhecido(registro)) {
             Registrar(i, 113, registro);
-            valido = false;
-            continue;
+            return false;
         }
-        if (i == 0)
-            continue;
+        // A broken sequence is recorded at the record that should not follow: a second "00",
+        // anything after a "90" (so a "90" before the last line, or a second one, is found at
+        // its follower), or a "10" followed by anything but a "40". A worker record may be
+        // followed by any record but a "00".
         const QString anterior = tipo(i - 1);
-        bool sequencia = true;
-        if (registro == u"00" || (registro == u"90" && i != total - 1))
-            sequencia = false;
-        else if (anterior == u"10" && registro != u"40")
-            sequencia = false;
-        else if (Trabalhista(anterior) && registro == u"00")
-            sequencia = false;
-        if (!sequencia) {
+        if (registro == u"00" || anterior == u"90" || (anterior == u"10" && registro != u"40")) {
             Registrar(i, 135, registro);
-            valido = false;
+            return false;
         }
     }
-    return valido;
+    return true;
 }
 
 // ---- Pass 2: keys -----------------------------------------------------------------------
@@ -435,14 +432,18 @@ void TArqFolha::VerificarCabecalho(int i) {
     const QString pagamento = TArquivo::Campo(linha, C::DataPagamento);
     const TDateTime data = TLeituraFolha::Data(linha, C::DataPagamento);
     TConsultasSistema consultas(Banco());
-    if (data == NullDate)
+    if (data == NullDate) {
         Registrar(i, 62, rotulo(C::DataPagamento));
-    else if (!TDataHora::EhData(data))
+    } else if (!TDataHora::EhData(data)) {
         Registrar(i, 63, rotulo(C::DataPagamento));
-    else if (!TJanelaProrata::Contem(consultas.DataRecolhimentoProrata(), data))
-        Registrar(i, 201, TJanelaProrata::TextoCurto(consultas.DataRecolhimentoProrata()));
-    else if (!consultas.DiaUtil(data))
-        Registrar(i, 397, pagamento);
+    } else {
+        // Two checks: a day outside the window may also be a day without banking.
+        const TDateTime prorata = consultas.DataRecolhimentoProrata();
+        if (!TJanelaProrata::Contem(prorata, data))
+            Registrar(i, 201, TJanelaProrata::TextoCurto(prorata));
+        if (!consultas.DiaUtil(data))
+            Registrar(i, 397, pagamento);
+    }
     if (!TValidacao::EmBranco(TArquivo::Campo(linha, C::Filler1)))
         Registrar(i, 9, TArquivo::Campo(linha, C::Filler1));
     VerificarFimRegistro(i, C::Filler2);
@@ -561,22 +562,22 @@ void TArqFolha::VerificarTrabalhador(int i) {
         Verificar(i, r.ValidarRemuneracaoRescisao(), r.CodigoErro(), rotulo(T::RemuneracaoRescisao));
     if (numerico(T::ValorAviso))
         Verificar(i, r.ValidarValorAvisoPrevio(), r.CodigoErro(), rotulo(T::ValorAviso));
-    Verificar(i, r.ValidarValoresI3(true), r.CodigoErro(), rotulo(T::RemuneracaoRescisao));
-    Verificar(i, r.ValidarValoresInformados(), r.CodigoErro(), rotulo(T::RemuneracaoRescisao));
-    // 10: alimony, by the strict rules.
-    const bool tipoValido = r.ValidarTipoPensao();
-    Verificar(i, tipoValido, r.CodigoErro(), rotulo(T::TipoPensao));
+    // The remaining checks of the bond's registration validation: an "I3" without amounts
+    // (0225, as on the register) and the alimony kind. Whether any amount at all is declared
+    // is the closing's question, once the complements are known; it is not asked here.
+    Verificar(i, r.ValidarValoresI3(false), r.CodigoErro(), rotulo(T::RemuneracaoRescisao));
+    Verificar(i, r.ValidarTipoPensao(), r.CodigoErro(), rotulo(T::TipoPensao));
+    // 10: alimony, each field followed by its strict rule, which records its own code also
+    // after the file's own zero check.
     if (numerico(T::PercentualPensao)) {
         if (r.TipoPensaoAlimenticia() == u"P" && TLeituraFolha::Inteiro(linha, T::PercentualPensao) == 0)
             Registrar(i, 334, rotulo(T::PercentualPensao));
-        else if (tipoValido)
-            Verificar(i, r.ValidarPercentualPensao(), r.CodigoErro(), rotulo(T::PercentualPensao));
+        Verificar(i, r.ValidarPercentualPensao(), r.CodigoErro(), rotulo(T::PercentualPensao));
     }
     if (numerico(T::ValorPensao)) {
         if (r.TipoPensaoAlimenticia() == u"V" && TLeituraFolha::Inteiro64(linha, T::ValorPensao) == 0)
             Registrar(i, 335, rotulo(T::ValorPensao));
-        else if (tipoValido)
-            Verificar(i, r.ValidarValorPensao(), r.CodigoErro(), rotulo(T::ValorPensao));
+        Verificar(i, r.ValidarValorPensao(), r.CodigoErro(), rotulo(T::ValorPensao));
     }
     // 11-12: informed balance, fillers.
     numerico(T::SaldoInformado);

@@ -81,14 +81,18 @@ bool TGravacaoFolha::GravarTrabalhador(const QString& linha) {
     if (existente->Vazio())
         return trabalhador.Incluir() || Falha(trabalhador.CodigoErro());
 
-    const int estado = existente->Valor(0).AsInteger();
-    if (!trabalhador.Alterar(false))
-        return Falha(trabalhador.CodigoErro());
-    if (estado == 2)
+    int estado = existente->Valor(0).AsInteger();
+    // A sent bond comes back out of its collection first: from then on it is a bond like any
+    // other not taking part, whose account rows go with the rest of its old data.
+    if (estado == 2) {
         m_Banco.Execute(
             QStringLiteral("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 0 WHERE ") +
                 TChaveVinculo::Condicao(),
             chave.Parametros());
+        estado = 0;
+    }
+    if (!trabalhador.Alterar(false))
+        return Falha(trabalhador.CodigoErro());
     m_Banco.Execute(QStringLiteral("DELETE FROM SFGTBG05_ALTERACAO_CADASTRAL WHERE ") +
                         TChaveVinculo::Condicao(),
                     chave.Parametros());
@@ -99,7 +103,8 @@ bool TGravacaoFolha::GravarTrabalhador(const QString& linha) {
         QStringLiteral("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET VR_DEPOSITO_CMPLO_SALDO = 0 WHERE ") +
             TChaveVinculo::Condicao(),
         chave.Parametros());
-    if (estado != 2 && estado != 3)
+    // Only a bond whose guide was processed (state 3) keeps its account rows.
+    if (estado != 3)
         m_Banco.Execute(QStringLiteral("DELETE FROM SFGTBG10_CONTA_EMPREGADO_FGTS WHERE ") +
                             TChaveVinculo::Condicao(),
                         chave.Parametros());

@@ -15,8 +15,9 @@ class TTrabalhador;
 // Writes the records of a checked payroll file into the register, one line at a time, inside
 // the caller's transaction: the header into the responsible party and the collection opening,
 // a company by insert or update, a worker with bond and termination data by insert or update
-// (an updated bond loses its registration changes, its complements and, unless sent, its
-// account rows), each used complement pair as a balance complement.
+// (a sent bond is put back out of its collection first; an updated bond loses its registration
+// changes, its complements and, unless its guide was processed, its account rows), each used
+// complement pair as a balance complement.
 //
 // Each write answers false on a failure, with the entity's message number in CodigoErro() and,
 // for a complement, the failing competence in Competencia().

@@ -217,10 +217,10 @@ bool TRescisao::ValidarValorDissidio() {
     return CodigoErro().isEmpty();
 }
 
-bool TRescisao::ValidarValoresI3(bool importacao) {
+bool TRescisao::ValidarValoresI3(bool codigo0455) {
     DefinirCodigoErro(QString());
     if (MovimentoI3() && m_RemuneracaoAnterior + m_RemuneracaoRescisao + m_ValorAvisoPrevio == 0)
-        DefinirCodigoErro(importacao ? "0455" : "0225");
+        DefinirCodigoErro(codigo0455 ? "0455" : "0225");
     return CodigoErro().isEmpty();
 }
 

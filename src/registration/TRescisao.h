@@ -48,7 +48,7 @@ public:
     bool ValidarValorDissidio();
     // Rule 3: a termination by the end of a fixed term ("I3") with no remuneration declared:
     // 0455 with the flag, else 0225.
-    bool ValidarValoresI3(bool importacao);
+    bool ValidarValoresI3(bool codigo0455);
     // Rule 4: 0186, 0425; then 0447 or 0448 (replacing an earlier code) below the minimum.
     bool ValidarRemuneracaoAnterior();
     // Rule 5: 0187; 0447 or 0448 below the minimum.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -274,6 +275,274 @@ TEST_F(TArqFolhaTest, CadaFalhaRegistraSuaInconsistenciaENaoGravaNada) {
     }
 }
 
+// The file rules, each shown by a small file built from field values: the rows of
+// SFGTBG18 it leaves, in the order they were recorded (none: the file is imported).
+struct TRegraArquivo {
+    const char* nome;
+    std::function<void(Registros&)> alterar;
+    std::vector<TLinhaInconsistencia> esperadas;
+};
+
+TEST_F(TArqFolhaTest, CadaRegraDoArquivoDeixaExatamenteSuasInconsistencias) {
+    using T = L::Trabalhador;
+    const QString percentual = QStringLiteral("Valor Percentual da Pensão: 00000");
+    const QString valorPensao = QStringLiteral("Valor da Pensão: ") + QString(15, '0');
+    const QString semRemuneracao =
+        QStringLiteral("Valor Remuneração do Mês da Rescisão: ") + QString(15, '0');
+    const std::vector<TRegraArquivo> casos = {
+        // Text rules: only 'a' to 'z' are upper-cased and only blanks trimmed, so a sharp s, a
+        // no-break space and a TAB are refused where they stand.
+        {"sharp s, no-break space and TAB in names and street",
+         [](Registros& r) {
+             r[1].Definir(L::Empresa::RazaoSocial, QString::fromUtf8("EMPRESA A\u00A0LTDA"));
+             r[1].Definir(L::Empresa::Logradouro, QStringLiteral("AVENIDA CENTRAL\t200"));
+             r[2].Definir(T::Nome, QString::fromUtf8("MARIA DA SILVA STRAßE"));
+         },
+         {{177, "10", 2, QString::fromUtf8("EMPRESA A\u00A0LTDA")},
+          {96, "10", 2, "AVENIDA CENTRAL\t200"},
+          {93, "40", 3, QString::fromUtf8("MARIA DA SILVA STRAßE")}}},
+        {"TAB and no-break space at the end of a name",
+         [](Registros& r) {
+             r[0].Definir(L::Cabecalho::Logradouro, QStringLiteral("RUA DAS FLORES 10\t"));
+             r[4].Definir(T::Nome, QString::fromUtf8("JOSE PEREIRA\u00A0"));
+         },
+         {{96, "00", 1, "RUA DAS FLORES 10"}, {93, "40", 5, "JOSE PEREIRA"}}},
+        // Sequence: a broken one is recorded at the record that follows the fault.
+        {"trailer before the last line",
+         [](Registros& r) { r.insert(r.begin() + 4, G::Trailer()); },
+         {{135, "40", 6, "40"}}},
+        {"second trailer", [](Registros& r) { r.push_back(G::Trailer()); }, {{135, "90", 8, "90"}}},
+        {"second header",
+         [](Registros& r) { r.insert(r.begin() + 4, G::Cabecalho()); },
+         {{135, "00", 5, "00"}}},
+        {"company not followed by a worker",
+         [](Registros& r) { r.insert(r.end() - 1, G::Empresa(G::kEmpresa2)); },
+         {{135, "90", 8, "90"}}},
+        // The structure pass stops at its first failure.
+        {"two unknown record types",
+         [](Registros& r) {
+             r[3] = TRegistroFolhaTeste(QStringLiteral("47"));
+             r[5] = TRegistroFolhaTeste(QStringLiteral("48"));
+         },
+         {{113, "47", 4, "47"}}},
+        {"unknown record type before a broken sequence",
+         [](Registros& r) {
+             r[3] = TRegistroFolhaTeste(QStringLiteral("47"));
+             r.insert(r.end() - 1, G::Cabecalho());
+         },
+         {{113, "47", 4, "47"}}},
+        // So do the order checks of the field pass.
+        {"worker out of order and a repeated worker",
+         [](Registros& r) {
+             std::swap(r[2], r[4]);
+             std::swap(r[3], r[5]);
+             r[3] = G::Complemento(QStringLiteral("44"), kPIS2, {{202512, 90000}});
+             r[5] = G::Complemento(QStringLiteral("43"), kPIS1, {{202601, 100000}});
+             r.insert(r.end() - 1, G::Trabalhador(kPIS1));
+         },
+         {{232, "40", 5, kPIS1}}},
+        // Alimony: the file's zero check and then the strict rule, each with its own code.
+        {"percentage kind with a zero percentage",
+         [](Registros& r) { r[2].Definir(T::TipoPensao, QStringLiteral("P")); },
+         {{334, "40", 3, percentual}, {183, "40", 3, percentual}}},
+        {"value kind with a zero value",
+         [](Registros& r) { r[2].Definir(T::TipoPensao, QStringLiteral("V")); },
+         {{335, "40", 3, valorPensao}, {210, "40", 3, valorPensao}}},
+        // Termination data: the register's rules; an "I3" without amounts gives 0225.
+        {"I3 without amounts",
+         [](Registros& r) {
+             r.erase(r.begin() + 3);
+             r[2].Definir(T::CodigoMovimentacao, QStringLiteral("I3"));
+             r[2].Definir(T::CodigoSaque, QStringLiteral("04"));
+             r[2].Definir(T::RemuneracaoAnterior, 0).Definir(T::RemuneracaoRescisao, 0);
+         },
+         {{225, "40", 3, semRemuneracao}}},
+        // Whether a bond declares any amount is the closing's question, not the import's.
+        {"bond whose only amounts are its complements",
+         [](Registros& r) { r[2].Definir(T::RemuneracaoAnterior, 0).Definir(T::RemuneracaoRescisao, 0); },
+         {}},
+        // Payment date: outside the window and not a working day are two checks.
+        {"Saturday before the window",
+         [](Registros& r) { r[0].Definir(L::Cabecalho::DataPagamento, QStringLiteral("07032026")); },
+         {{201, "00", 1, "10/03/2026 à 09/04/2026"}, {397, "00", 1, "07032026"}}},
+        {"Saturday inside the window",
+         [](Registros& r) { r[0].Definir(L::Cabecalho::DataPagamento, QStringLiteral("14032026")); },
+         {{397, "00", 1, "14032026"}}},
+        {"working day after the window",
+         [](Registros& r) { r[0].Definir(L::Cabecalho::DataPagamento, QStringLiteral("10042026")); },
+         {{201, "00", 1, "10/03/2026 à 09/04/2026"}}},
+    };
+    const QStringList vazio = Cadastro();
+    for (const TRegraArquivo& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Banco().Execute("DELETE FROM SFGTBG07_COMPLEMENTO_SALDO");
+        Banco().Execute("DELETE FROM SFGTBG06_INFORMACAO_RESCISAO");
+        Banco().Execute("DELETE FROM SFGTBG04_VINCULO_EMPREGATICIO");
+        Banco().Execute("DELETE FROM SFGTBG03_EMPREGADO");
+        Banco().Execute("DELETE FROM SFGTBG01_ABERTURA_RECOLHIMENTO");
+        Banco().Execute("DELETE FROM SFGTBG02_EMPRESA");
+        Registros registros = Valido();
+        caso.alterar(registros);
+        const bool importado = Importar(G::Linhas(registros));
+        EXPECT_EQ(Inconsistencias(), caso.esperadas);
+        EXPECT_EQ(importado, caso.esperadas.empty());
+        if (!caso.esperadas.empty()) {
+            EXPECT_EQ(Cadastro(), vazio);
+        }
+    }
+}
+
+// A sent bond (state 2) that comes back in a file is taken out of its collection before it is
+// updated: its account rows go and its balance is computed again. A bond whose guide was
+// processed (state 3) keeps them.
+TEST_F(TArqFolhaTest, ReimportarVinculoEnviadoApagaAsContasEOSaldoDoBanco) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido())));
+    const auto conta = [&](const QString& pis, double saldo) {
+        Banco().Execute(
+            "INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "DT_ADMISSAO_VINCULO, NU_CATEGORIA, NU_SITUACAO_PIS, VR_SALDO_RESCISORIO) "
+            "VALUES (1, ?, ?, ?, 1, 1, ?)",
+            {G::kEmpresa, pis.toLongLong(), TValor::Data(QDate(2015, 3, 2)), saldo});
+        Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET IC_ORIGEM_SALDO_RESCISORIO = 'C', "
+                        "VR_SALDO_RESCISORIO = ? WHERE NU_PIS = ?",
+                        {saldo, pis.toLongLong()});
+    };
+    conta(kPIS1, 1234.56);
+    conta(kPIS2, 777.00);
+    Banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 2 WHERE NU_PIS = ?",
+                    {kPIS1.toLongLong()});
+    Banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 3 WHERE NU_PIS = ?",
+                    {kPIS2.toLongLong()});
+
+    ASSERT_TRUE(Importar(G::Linhas(Valido()))) << ::testing::PrintToString(Inconsistencias());
+    const auto bond = [&](const QString& pis) {
+        auto r = Banco().Query(
+            "SELECT V.IC_ESTADO_MOVIMENTO, R.IC_ORIGEM_SALDO_RESCISORIO, R.VR_SALDO_RESCISORIO, "
+            "(SELECT COUNT(*) FROM SFGTBG10_CONTA_EMPREGADO_FGTS C WHERE C.NU_PIS = V.NU_PIS) "
+            "FROM SFGTBG04_VINCULO_EMPREGATICIO V JOIN SFGTBG06_INFORMACAO_RESCISAO R ON R.NU_PIS = V.NU_PIS "
+            "WHERE V.NU_PIS = ?",
+            {pis.toLongLong()});
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(r->Valor(0).AsInteger())
+            .arg(r->Valor(1).AsString().trimmed())
+            .arg(r->Valor(2).AsFloat(), 0, 'f', 2)
+            .arg(r->Valor(3).AsInteger());
+    };
+    EXPECT_EQ(bond(kPIS1), "0 N 0.00 0");
+    EXPECT_EQ(bond(kPIS2).section(' ', 1), "C 777.00 1");
+}
+
+// ---- Files typed field by field from the record tables (tests/payroll/data) -------------
+
+// Every row of a query as "a|b|c", each value as text and trimmed.
+QStringList LinhasConsulta(TIbxUtils& banco, const QString& sql) {
+    QStringList linhas;
+    auto r = banco.Query(sql);
+    for (r->Primeiro(); !r->Fim(); r->Proximo()) {
+        QStringList celulas;
+        for (int c = 0; c < static_cast<int>(r->Colunas().size()); ++c)
+            celulas << r->Valor(c).AsString().trimmed();
+        linhas << celulas.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+class TFolhaTipadaTest : public TArqFolhaTest {
+public:
+    bool ImportarTipado(const char* nome) {
+        QFile::remove(Caminho());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ZORV_DADOS_FOLHA "/") + QString::fromLatin1(nome), Caminho()));
+        return ImportarArquivo();
+    }
+};
+
+// Two employers, three bonds and complements of the three kinds: every field lands in its
+// column, read from the position its table gives.
+TEST_F(TFolhaTipadaTest, DuasEmpresasGravamCadaCampoNaSuaColuna) {
+    ASSERT_TRUE(ImportarTipado("folha_duas_empresas.re")) << ::testing::PrintToString(Inconsistencias());
+    EXPECT_EQ(
+        LinhasConsulta(Banco(), "SELECT NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, NO_CONTATO, "
+                                "DE_LOGRADOURO, NO_BAIRRO, NU_CEP, NO_LOCALIDADE, SG_UF, NU_DDD, "
+                                "NU_TELEFONE, CO_ENDERECO_VIRTUAL_CONTATO, IC_ESTADO_EMPRESA, NU_IBGE, "
+                                "NU_SIMPLES, NU_INSS FROM SFGTBG02_EMPRESA ORDER BY NU_INSCRICAO"),
+        (QStringList{
+            "1|11222333000181|ESCRITORIO MODELO LTDA|JOAO SOUZA|SCS QUADRA 2 BLOCO C|ASA SUL|70302000|"
+            "BRASILIA|DF|61|33224455|contato@modelo.com.br|R|||",
+            "1|12345678000195|CONSTRUTORA ALFA LTDA||AVENIDA GOIAS 1000|SETOR CENTRAL|74005010|GOIANIA|GO|"
+            "62|32125566||E|4120400|1|507",
+            "1|12345679000130|COMERCIO BETA SA||RUA SETE 70|CENTRO|70040010|BRASILIA|DF|61|33335555||E|"
+            "4711302|2|515",
+        }));
+    EXPECT_EQ(LinhasConsulta(Banco(), "SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO"),
+              QStringList{"12/03/2026"});
+    EXPECT_EQ(LinhasConsulta(Banco(), "SELECT NU_PIS, NO_EMPREGADO, NU_CTPS, NU_SERIE_CTPS, IC_SEXO, "
+                                      "NU_GRAU_INSTRUCAO, DT_NASCIMENTO, NU_INSCRICAO_CPF FROM "
+                                      "SFGTBG03_EMPREGADO ORDER BY NU_PIS"),
+              (QStringList{
+                  "11000000014|ANA CAROLINA SOUZA|12345|321|2|7|15/08/1990|",
+                  "12000000020|BRUNO DIAS|7654321|12345|1|9|01/01/1985|52998224725",
+                  "13000000037|CARLOS EDUARDO LIMA|98765|77|1|5|30/11/1975|",
+              }));
+    EXPECT_EQ(LinhasConsulta(Banco(), "SELECT NU_INSCRICAO, NU_PIS, NU_CATEGORIA, DT_ADMISSAO_VINCULO, "
+                                      "CO_MOVIMENTACAO, CO_CBO, CO_SAQUE, DT_OPCAO, IC_AVISO_PREVIO, "
+                                      "DT_INICIO_AVISO_PRVO, IC_REPOSICAO_VAGAS, QT_HORAS_TRBS_SMNA, "
+                                      "DT_MOVIMENTACAO_VINCULO, NU_BANCO_CONTA, NU_AGENCIA_CONTA, "
+                                      "NU_CONTA_BANCARIA, IC_ESTADO_MOVIMENTO FROM "
+                                      "SFGTBG04_VINCULO_EMPREGATICIO ORDER BY NU_PIS"),
+              (QStringList{
+                  "12345678000195|11000000014|1|02/03/2015|I1|002253|01|02/03/2015|1|09/02/2026|N|44|"
+                  "11/03/2026||||0",
+                  "12345678000195|12000000020|1|10/01/2020|I1|002311|01|10/01/2020|2||S|40|05/03/2026|104|"
+                  "1234|0000000012345|0",
+                  "12345679000130|13000000037|1|01/06/2010|I2|000101|02|01/06/2010|3||N|36|02/03/2026||||0",
+              }));
+    EXPECT_EQ(LinhasConsulta(Banco(),
+                             "SELECT NU_PIS, DT_DISSIDIO, VR_DISSIDIO, VR_REMUNERACAO_ANTERIOR_RSCSO, "
+                             "VR_REMUNERACAO_RESCISAO, VR_AVISO_PREVIO, IC_TIPO_PNSO_ALMNA, "
+                             "VR_PENSAO_ALMNA, IC_ORIGEM_SALDO_RESCISORIO, VR_SALDO_RESCISORIO FROM "
+                             "SFGTBG06_INFORMACAO_RESCISAO ORDER BY NU_PIS"),
+              (QStringList{
+                  "11000000014||0|2345.67|812.34|0|N|0|N|0",
+                  "12000000020|20/03/2026|150.25|0|0|3000|V|350.75|N|0",
+                  "13000000037||0|4100|273.33|0|P|12.5|E|9876.54",
+              }));
+    EXPECT_EQ(LinhasConsulta(Banco(), "SELECT NU_PIS, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA, "
+                                      "VR_REMUNERACAO FROM SFGTBG07_COMPLEMENTO_SALDO ORDER BY 1, 2, 3, 4"),
+              (QStringList{
+                  "11000000014|1|2026|1|1000",
+                  "11000000014|1|2026|2|1100.5",
+                  "13000000037|2|2025|12|500",
+                  "13000000037|3|2025|11|250",
+                  "13000000037|3|2025|12|260",
+              }));
+}
+
+// A fault in each of several fields, typed at its table's position: the reader finds each one
+// where it is, and none elsewhere.
+TEST_F(TFolhaTipadaTest, CamposErradosDaoSuasInconsistenciasNasSuasLinhas) {
+    EXPECT_FALSE(ImportarTipado("folha_campos_errados.re"));
+    EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{
+                                     {131, "00", 1, "Tipo Remessa: 1"},
+                                     {13, "10", 2, QString(35, '0') + "1"},
+                                     {122, "40", 3, "Sexo: 3"},
+                                     {9, "40", 3, "X"},
+                                     {361, "43", 4, "202602000000000110050"},
+                                     {10, "90", 6, QString(50, '9') + "8"},
+                                 }));
+}
+
+// Windows-1252 bytes that are letters or spaces elsewhere but not in the A–Z rules: a no-break
+// space in the corporate name, a TAB in the street, a sharp s in the worker's name.
+TEST_F(TFolhaTipadaTest, BytesForaDasRegrasDeTextoSaoRecusados) {
+    EXPECT_FALSE(ImportarTipado("folha_caracteres_recusados.re"));
+    EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{
+                                     {177, "10", 2, QString::fromUtf8("CONSTRUTORA\u00A0ALFA LTDA")},
+                                     {96, "10", 2, "AVENIDA GOIAS\t1000"},
+                                     {93, "40", 3, QString::fromUtf8("ANA CAROLINA STRAßE")},
+                                 }));
+    EXPECT_EQ(Contar("SFGTBG02_EMPRESA"), 0);
+}
+
 TEST_F(TArqFolhaTest, FalhaDeCampoNaoAlteraOCadastroJaGravado) {
     ASSERT_TRUE(Importar(G::Linhas(Valido())));
     const QStringList antes = Cadastro();
@@ -325,12 +594,22 @@ TEST_F(TArqFolhaTest, ArquivoQueNaoEDeFolhaERecusado) {
     }
 }
 
-TEST_F(TArqFolhaTest, ArquivoInexistenteRegistra0151) {
+TEST_F(TArqFolhaTest, ArquivoInexistenteOuQueNaoEArquivoComumRegistra0151ComOMotivo) {
     QFile::remove(Caminho());
     EXPECT_FALSE(ImportarArquivo());
-    const auto inconsistencias = Inconsistencias();
+    auto inconsistencias = Inconsistencias();
     ASSERT_EQ(inconsistencias.size(), 1u);
     EXPECT_EQ(inconsistencias.front().mensagem, 151);
+    EXPECT_TRUE(inconsistencias.front().conteudo.startsWith("arquivo inexistente: "))
+        << inconsistencias.front().conteudo.toStdString();
+    // A FIFO under the file's name: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Caminho()).constData(), 0600), 0);
+    EXPECT_FALSE(ImportarArquivo());
+    inconsistencias = Inconsistencias();
+    ASSERT_EQ(inconsistencias.size(), 1u);
+    EXPECT_EQ(inconsistencias.front().mensagem, 151);
+    EXPECT_TRUE(inconsistencias.front().conteudo.startsWith(QStringLiteral("não é um arquivo comum: ")))
+        << inconsistencias.front().conteudo.toStdString();
 }
 
 TEST_F(TArqFolhaTest, FalhaNaGravacaoDesfazTudoERegistra0250NaLinhaQueFalhou) {
