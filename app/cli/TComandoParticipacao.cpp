@@ -45,15 +45,12 @@ int TComandoParticipacao::Executar(TContextoCli& contexto) {
     TParticipacao participacao(inicio.Banco(), arvore, inicio.Ambiente(), TUtilitarios::Instancia(),
                                &complementos);
     const bool marcar = acao == QLatin1String("marcar");
-    if (marcar)
-        participacao.MarcarParticipacao(no);
-    else
-        participacao.DesmarcarParticipacao(no);
+    const bool feito = marcar ? participacao.MarcarParticipacao(no) : participacao.DesmarcarParticipacao(no);
 
     TListaVinculosCli::Escrever(arvore, no, contexto.saida);
     if (participacao.AbrirRelatorio())
         EscreverInconsistencias(inicio.Banco(), contexto.saida);
     const TRecArvore& registro = arvore.Registros()[static_cast<size_t>(no)];
     const bool vinculoNoEstado = registro.nivel != 2 || registro.estado == (marcar ? 1 : 0);
-    return contexto.apresentador.HouveErro() || !vinculoNoEstado ? 1 : 0;
+    return !feito || contexto.apresentador.HouveErro() || !vinculoNoEstado ? 1 : 0;
 }

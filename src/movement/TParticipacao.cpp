@@ -10,6 +10,7 @@
 #include "TImagemArvore.h"
 #include "TInconsistencia.h"
 #include "TLimpezaComplementos.h"
+#include "TRegrasComandos.h"
 #include "TRescisao.h"
 #include "TResponsavel.h"
 #include "TUtilitarios.h"
@@ -60,17 +61,17 @@ TResponsavel& TParticipacao::Responsavel() {
     return *m_Responsavel;
 }
 
-bool TParticipacao::ItemBloqueado(int no) {
+bool TParticipacao::Permitido(int no, unsigned comando) {
     const TRecArvore* registro = Registro(no);
-    if (registro == nullptr)
+    if (registro != nullptr &&
+        (TRegrasComandos::Habilitados(TRegrasComandos::Movimento, *registro,
+                                      TRegrasComandos::Contar(m_Arvore.Registros(), no)) &
+         comando) != 0)
         return true;
-    if (registro->imagem != TImagemArvore::VinculoEnviado &&
-        registro->imagem != TImagemArvore::EmpresaEnviada)
-        return false;
     if (TApresentadorMensagem* apresentador = m_Utilitarios.Apresentador())
         apresentador->ExibirCaixaSistema(QStringLiteral("O item selecionado não pode ser modificado."),
                                          QStringLiteral("ZORV Eletrônica"), TIconeCaixa::Informacao);
-    return true;
+    return false;
 }
 
 bool TParticipacao::Perguntar(const QString& numero) {
@@ -86,15 +87,16 @@ void TParticipacao::PerguntarRelatorio() {
                                      TBotaoMensagem::OK);
 }
 
-void TParticipacao::MarcarParticipacao(int no) {
+bool TParticipacao::MarcarParticipacao(int no) {
     m_AbrirRelatorio = false;
-    if (ItemBloqueado(no))
-        return;
+    if (!Permitido(no, TRegrasComandos::MarcarParticipacao))
+        return false;
     const TDateTime pagamento = m_Ambiente.DataPagamento();
     if (!TDataHora::EhData(pagamento) || pagamento <= 0) {
         m_Utilitarios.ExibirMensagem(QStringLiteral("FE0062"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
-        return;
+        return false;
     }
+    bool feito = true;
     try {
         const int nivel = Registro(no)->nivel;
         if (nivel == 0 || nivel == 1) {
@@ -112,8 +114,10 @@ void TParticipacao::MarcarParticipacao(int no) {
     } catch (const EBancoDados&) {
         m_Utilitarios.ExibirMensagem(QStringLiteral("FE0144"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
         m_Arvore.Construir();
+        feito = false;
     }
     m_Arvore.LocalizarRegistro(no);
+    return feito;
 }
 
 QString TParticipacao::Aviso(int no) {
@@ -223,9 +227,10 @@ bool TParticipacao::MarcarTodos(bool prosseguir) {
     return falhou;
 }
 
-void TParticipacao::DesmarcarParticipacao(int no) {
-    if (ItemBloqueado(no))
-        return;
+bool TParticipacao::DesmarcarParticipacao(int no) {
+    if (!Permitido(no, TRegrasComandos::DesmarcarParticipacao))
+        return false;
+    bool feito = true;
     try {
         const int nivel = Registro(no)->nivel;
         if (nivel == 0) {
@@ -241,8 +246,10 @@ void TParticipacao::DesmarcarParticipacao(int no) {
     } catch (const EBancoDados&) {
         m_Utilitarios.ExibirMensagem(QStringLiteral("FE0144"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
         m_Arvore.Construir();
+        feito = false;
     }
     m_Arvore.LocalizarRegistro(no);
+    return feito;
 }
 
 void TParticipacao::DesmarcarEmpresa(int no, const QList<int>& estados) {

@@ -24,15 +24,20 @@ public:
                   TLimpezaComplementos* limpezaComplementos = nullptr);
     ~TParticipacao();
 
-    // The "Marcar Participação" command on a node: refused with a message box for sent
-    // images (23, 24) and with FE0062 without an open collection; the root marks everything,
-    // a company its bonds, a bond itself, each after its warning. When some bond of a company
-    // (or of everything) fails, FE0224 asks whether to see the inconsistency report: "Sim"
-    // sets AbrirRelatorio(), "Não" shows FE0400. The node stays current.
-    void MarcarParticipacao(int no);
-    // The "Desmarcar Participação" command: refused for sent images; the root unmarks every
-    // company shown as taking part, a company its bonds in state 1, a bond itself.
-    void DesmarcarParticipacao(int no);
+    // The "Marcar Participação" command on a node. Refused, before any question, with the
+    // message box "O item selecionado não pode ser modificado." where the main window does not
+    // offer the command (TRegrasComandos: the root and a company need a bond in state 0, a bond
+    // must not be taking part, sent or processed), and with FE0062 without an open collection.
+    // The root marks everything, a company its bonds, a bond itself, each after its warning.
+    // When some bond of a company (or of everything) fails, FE0224 asks whether to see the
+    // inconsistency report: "Sim" sets AbrirRelatorio(), "Não" shows FE0400. The node stays
+    // current. Answers false when refused or when a database failure stopped it (FE0144).
+    bool MarcarParticipacao(int no);
+    // The "Desmarcar Participação" command, refused with the same box unless the node is taking
+    // part (a bond of image 11, a company of image 9, the root with a bond in state 1): the
+    // root unmarks every company shown as taking part, a company its bonds in state 1, a bond
+    // itself. Answers false when refused or when a database failure stopped it (FE0144).
+    bool DesmarcarParticipacao(int no);
     // The "Retirar Fechamento" command, after a confirmation, in one transaction: the computed
     // amounts are cleared, the complements cleaned up, the bonds in state 2 or 3 (of the
     // root, the company or the one bond) go to 0 and their registration changes are deleted.
@@ -59,7 +64,9 @@ public:
     bool AbrirRelatorio() const { return m_AbrirRelatorio; }
 
 private:
-    bool ItemBloqueado(int no);
+    // The command is offered on the node (as the main window offers it); otherwise the refusal
+    // box is shown.
+    bool Permitido(int no, unsigned comando);
     bool Perguntar(const QString& numero);
     void PerguntarRelatorio();
     bool SaldoDivergente(const TRecArvore& registro);

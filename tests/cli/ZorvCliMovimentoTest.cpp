@@ -109,6 +109,20 @@ TEST(ZorvCliMovimento, DaInstalacaoAoVinculoParticipando) {
     EXPECT_TRUE(retirar.saida.contains("0 não participa")) << retirar.saida.toStdString();
     EXPECT_EQ(Estado(home), 0);
 
+    // Refusals exit with 1 and change nothing: unmarking a bond that does not take part, and
+    // marking or unmarking a processed one.
+    const TSaida naoParticipa = Cli(home, QStringList{"participacao", "desmarcar"} + vinculo);
+    EXPECT_EQ(naoParticipa.codigo, 1);
+    EXPECT_TRUE(naoParticipa.erro.contains("O item selecionado não pode ser modificado."))
+        << naoParticipa.erro.toStdString();
+    Conectar(home)->Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 3");
+    for (const char* acao : {"marcar", "desmarcar"}) {
+        const TSaida recusa = Cli(home, QStringList{"participacao", acao} + vinculo);
+        EXPECT_EQ(recusa.codigo, 1) << acao;
+        EXPECT_TRUE(recusa.erro.contains("O item selecionado não pode ser modificado.")) << acao;
+        EXPECT_EQ(Estado(home), 3) << acao;
+    }
+
     EXPECT_EQ(Cli(home, {"participacao", "marcar", "vinculo", "tipo=1"}).codigo, 2);
     EXPECT_EQ(Cli(home, {"indices", "demo", "--edital", "2026-13"}).codigo, 2);
 }

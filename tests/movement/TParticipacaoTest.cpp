@@ -83,6 +83,55 @@ TEST_F(TParticipacaoTest, SemAberturaOuItemEnviadoNadaMuda) {
     EXPECT_EQ(f.EstadoGravado(F::kEmpresaB, F::kCarla), 2);
 }
 
+// Marking and unmarking run only where the main window offers them; elsewhere the box refuses
+// them before any question (Bruno's account would ask FE0418) and nothing changes.
+TEST_F(TParticipacaoTest, RecusaAntesDeQualquerPergunta) {
+    f.Conta(F::kEmpresaA, F::kBruno, 3, 0, 0, QDate(2026, 3, 10));
+    struct TCaso {
+        const char* descricao;
+        int estado; // of both bonds of company A
+        bool marcar;
+        int nivel; // 0 the root, 1 company A, 2 Bruno
+    };
+    const TCaso casos[] = {
+        {"unmark a bond not taking part", 0, false, 2},
+        {"unmark a company not taking part", 0, false, 1},
+        {"unmark the root with nobody taking part", 0, false, 0},
+        {"mark a bond taking part", 1, true, 2},
+        {"mark a company with no bond in state 0", 1, true, 1},
+        {"mark a sent bond", 2, true, 2},
+        {"unmark a sent bond", 2, false, 2},
+        {"mark a processed bond", 3, true, 2},
+        {"unmark a processed bond", 3, false, 2},
+        {"unmark a company of processed bonds", 3, false, 1},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        f.Banco().Execute(
+            "UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = ? WHERE NU_INSCRICAO = ?",
+            {caso.estado, F::kEmpresaA});
+        TParticipacao& p = Participacao();
+        f.Gravador().Limpar();
+        const int no = caso.nivel == 0   ? 0
+                       : caso.nivel == 1 ? f.No(F::kEmpresaA)
+                                         : f.No(F::kEmpresaA, F::kBruno);
+        EXPECT_FALSE(caso.marcar ? p.MarcarParticipacao(no) : p.DesmarcarParticipacao(no));
+        ASSERT_EQ(f.Gravador().Caixas().size(), 1u);
+        EXPECT_EQ(f.Gravador().Caixas()[0].texto, "O item selecionado não pode ser modificado.");
+        EXPECT_TRUE(f.Gravador().Dialogos().empty()) << "no question before the refusal";
+        EXPECT_EQ(f.EstadoGravado(F::kEmpresaA, F::kBruno), caso.estado);
+        EXPECT_EQ(f.EstadoGravado(F::kEmpresaA, F::kAna), caso.estado);
+        EXPECT_EQ(f.Registro(F::kEmpresaA, F::kBruno).estado, caso.estado);
+    }
+    // Where it is offered, the command runs: Bruno taking part is unmarked.
+    f.Banco().Execute(
+        "UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET IC_ESTADO_MOVIMENTO = 1 WHERE NU_INSCRICAO = ?",
+        {F::kEmpresaA});
+    TParticipacao& p = Participacao();
+    EXPECT_TRUE(p.DesmarcarParticipacao(f.No(F::kEmpresaA, F::kBruno)));
+    EXPECT_EQ(f.EstadoGravado(F::kEmpresaA, F::kBruno), 0);
+}
+
 // A company: the bonds that pass take part, the others become closing inconsistencies and
 // FE0224 offers the report ("Não": FE0400).
 TEST_F(TParticipacaoTest, MarcarEmpresaComFalha) {
