@@ -181,6 +181,13 @@ void TComandosPrincipal::Aplicar(unsigned habilitados) {
         Acao(QString::fromLatin1(nome))->setEnabled((habilitados & comando) != 0);
 }
 
+bool TComandosPrincipal::Habilitado(unsigned comando) const {
+    for (const auto& [governado, nome] : kGovernados)
+        if (governado == comando)
+            return Acao(QString::fromLatin1(nome))->isEnabled();
+    return false;
+}
+
 void TComandosPrincipal::HabilitarTodos(bool habilitar) {
     // The help stays at hand (F1) while a frame is being edited.
     for (QAction* acao : std::as_const(m_Lista))

@@ -32,6 +32,8 @@ public:
     // Enables the rule-governed commands in the set (TRegrasComandos::Comando flags) and
     // disables the others of them.
     void Aplicar(unsigned habilitados);
+    // Whether the action of a rule-governed command (a TRegrasComandos::Comando) is enabled.
+    bool Habilitado(unsigned comando) const;
     // Every command but the help on or off (the edit state of a frame); on again, the rules
     // are applied by the caller.
     void HabilitarTodos(bool habilitar);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,8 +170,12 @@ void TfrmEntrada::GravarResponsavel() {
                                                  TBotaoMensagem::Sim | TBotaoMensagem::Nao) !=
         TBotaoMensagem::ResultadoSim)
         return;
-    if (m_Frame->SalvarRegistro())
-        accept();
+    if (!m_Frame->SalvarRegistro())
+        return;
+    // The party is registered: the main window opens its frame for consultation, never for
+    // another inclusion.
+    TFramePadrao::DefinirModoEdicao(TFramePadrao::Consulta);
+    accept();
 }
 
 void TfrmEntrada::Voltar() {
@@ -194,6 +199,17 @@ void TfrmEntrada::Restaurar(const QString& funcao) {
              .Query(QStringLiteral("SELECT FIRST 1 NU_INSCRICAO FROM SFGTBG02_EMPRESA"))
              ->Vazio())
         accept();
+}
+
+void TfrmEntrada::keyPressEvent(QKeyEvent* evento) {
+    // Esc over the responsible party's form goes back to the options (asking first when
+    // something was typed); it never throws the typed form away with the window.
+    if (evento->matches(QKeySequence::Cancel) && FrameVisivel()) {
+        m_Frame->DesistirEdicao();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TfrmEntrada::showEvent(QShowEvent* evento) {

@@ -61,6 +61,7 @@ public slots:
 protected:
     // "&Avançar" has the focus when the window opens.
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void ImportarFolhaPagamento();

@@ -26,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -75,6 +77,8 @@ void TfrmPrincipal::CriarLayout() {
     layout->setSpacing(0);
     layout->setMenuBar(m_Comandos.BarraMenus());
     layout->addWidget(m_Comandos.BarraFerramentas());
+    m_AvisoModoTeste = CriarAvisoModoTeste();
+    layout->addWidget(m_AvisoModoTeste);
 
     auto* divisor = new QSplitter(Qt::Horizontal, this);
     divisor->setObjectName(QStringLiteral("splPrincipal"));
@@ -110,6 +114,21 @@ void TfrmPrincipal::CriarLayout() {
     divisor->setSizes({320, 700});
     layout->addWidget(divisor, 1);
     resize(1040, 680);
+}
+
+QLabel* TfrmPrincipal::CriarAvisoModoTeste() {
+    auto* aviso =
+        new QLabel(QStringLiteral("Modo de teste: nenhum arquivo é enviado à TAVRA nem recebido dela "
+                                  "(SELECIONA_ARQUIVO_TELVIA=N no VASK.ini)."),
+                   this);
+    aviso->setObjectName(QStringLiteral("lblModoTeste"));
+    aviso->setWordWrap(true);
+    aviso->setMargin(6);
+    aviso->setStyleSheet(QStringLiteral("QLabel { background: #fff3b0; color: #5a4500; font-weight: bold; "
+                                        "border-bottom: 1px solid #d9c060; }"));
+    // The configuration is read at start-up and holds for the whole run.
+    aviso->setVisible(TAmbiente::Instancia().Configuracao().ModoTesteCanal());
+    return aviso;
 }
 
 void TfrmPrincipal::ConectarComandos() {
@@ -351,6 +370,22 @@ void TfrmPrincipal::AplicarRegras() {
     m_Comandos.Aplicar(TRegrasComandos::Habilitados(static_cast<TRegrasComandos::Aba>(AbaAtual()),
                                                     registro != nullptr ? *registro : TRecArvore{}, contagens,
                                                     registro != nullptr));
+    if (TFramePadrao* frame = FrameAtual())
+        frame->AtualizarComandos();
+}
+
+bool TfrmPrincipal::ComandoHabilitado(unsigned comando) const {
+    return m_Comandos.Habilitado(comando);
+}
+
+void TfrmPrincipal::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Cancel)) {
+        if (TFramePadrao* frame = FrameAtual())
+            frame->DesistirEdicao();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TfrmPrincipal::Indisponivel(const QString& funcao) {
@@ -377,8 +412,7 @@ void TfrmPrincipal::Alterar() {
     TFramePadrao* frame = FrameAtual();
     if (frame == nullptr || !Acao(QStringLiteral("Alterar"))->isEnabled())
         return;
-    TFramePadrao::DefinirModoEdicao(TFramePadrao::Alteracao);
-    frame->Alterar();
+    frame->IniciarAlteracao();
 }
 
 void TfrmPrincipal::Excluir() {

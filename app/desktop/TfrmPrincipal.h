@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
@@ -45,6 +46,7 @@ public:
     void ExibirNoSelecionado() override;
     void NovaEmpresa() override;
     void NovoTrabalhador() override;
+    bool ComandoHabilitado(unsigned comando) const override;
 
     QAction* Acao(const QString& nome) const { return m_Comandos.Acao(nome); }
     const TComandosPrincipal& Comandos() const { return m_Comandos; }
@@ -54,6 +56,8 @@ public:
     // The frame shown on the right (none when the tree is empty).
     TFramePadrao* FrameAtual() const;
     int NoSelecionado() const { return m_No; }
+    // The notice shown under the tool bar while the channel is in test mode.
+    QLabel* AvisoModoTeste() const { return m_AvisoModoTeste; }
     int AbaAtual() const;
 
     // How the payroll file is chosen; by default the open dialog that accepts only "ZORV.re".
@@ -76,8 +80,14 @@ public slots:
     void Ajuda();
     void Sobre();
 
+protected:
+    // Esc never closes the window: in an edit it cancels the edit (asking first when
+    // something was changed), elsewhere it does nothing.
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void CriarLayout();
+    QLabel* CriarAvisoModoTeste();
     void ConectarComandos();
     void ConstruirArvore();
     void AoMudarItem(int aba, QTreeWidgetItem* item);
@@ -100,6 +110,7 @@ private:
     std::vector<QTreeWidgetItem*> m_Itens[2];
     QStackedWidget* m_Frames = nullptr;
     QWidget* m_SemFrame = nullptr;
+    QLabel* m_AvisoModoTeste = nullptr;
     TFramePadrao* m_FramesPorTipo[QuantidadeFrames] = {};
     int m_No = -1;
     bool m_Decidindo = false;

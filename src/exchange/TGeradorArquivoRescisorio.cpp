@@ -17,11 +17,9 @@ TResultadoGeracao TGeradorArquivoRescisorio::Gerar(TResponsavel& /*responsavel*/
     }
     if (m_Tarefa.Cancelada())
         return TResultadoGeracao::Cancelada;
-    if (sucesso)
-        return TResultadoGeracao::Sucesso;
-    if (!m_Tarefa.Mensagem().isEmpty())
-        m_Utilitarios.ExibirMensagem(QStringLiteral("FE") + m_Tarefa.Mensagem(),
-                                     static_cast<int>(TTipoMensagem::Erro), 0, QString(), 0,
-                                     TBotaoMensagem::OK);
-    return TResultadoGeracao::Falha;
+    return sucesso ? TResultadoGeracao::Sucesso : TResultadoGeracao::Falha;
+}
+
+QString TGeradorArquivoRescisorio::Mensagem() const {
+    return m_Tarefa.Cancelada() ? QString() : m_Tarefa.Mensagem();
 }

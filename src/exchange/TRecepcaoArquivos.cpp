@@ -54,8 +54,13 @@ int TRecepcaoArquivos::Receber() {
                                      TBotaoMensagem::OK);
         return -1;
     }
-    const bool modoTeste = m_Ambiente.Configuracao().ModoTesteCanal();
-    const int resultado = modoTeste ? 0 : m_Utilitarios.ReceberVASK(QStringLiteral("VASK"));
+    if (m_Ambiente.Configuracao().ModoTesteCanal()) {
+        // Nothing comes from the bank in test mode, and the user is told so.
+        m_Utilitarios.ExibirMensagem(QStringLiteral("RA0494"), kInformacao, 0, QString(), 0,
+                                     TBotaoMensagem::OK);
+        return 0;
+    }
+    const int resultado = m_Utilitarios.ReceberVASK(QStringLiteral("VASK"));
     const TMensagemResultado mensagem = MensagemDoResultado(resultado);
     if (!mensagem.codigo.isEmpty())
         m_Utilitarios.ExibirMensagem(mensagem.codigo, mensagem.tipo, 0, QString(), 0, TBotaoMensagem::OK);

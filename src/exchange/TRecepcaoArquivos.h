@@ -9,8 +9,8 @@ class TVerificadorCertificado;
 
 // "Receber Arquivos": after the certificate check of the responsible party, the transmission
 // channel downloads what waits for the system ("VASK") and its result is told with the
-// prefix "RA". In test mode (SELECIONA_ARQUIVO_TELVIA = "N") nothing goes through the channel
-// and the download counts as done (result 0).
+// prefix "RA". In test mode (SELECIONA_ARQUIVO_TELVIA = "N") nothing goes through the channel:
+// "RA0494" says so and the download counts as done (result 0).
 class TRecepcaoArquivos {
 public:
     TRecepcaoArquivos(TDBUtils& banco, TUtilitarios& utilitarios, TAmbiente& ambiente,

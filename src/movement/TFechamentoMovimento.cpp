@@ -81,8 +81,10 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
         Mensagem(QStringLiteral("FE0368"), kErro);
         return TResultadoFechamento::Recusado;
     }
-    if (m_Utilitarios.ExibirMensagem(QStringLiteral("990404"), kConfirmacao, 0, QString(), 0, kSimNao) !=
-        TBotaoMensagem::ResultadoSim)
+    // In test mode nothing goes to the bank, and the question and the outcome say so.
+    const bool modoTeste = m_Ambiente.Configuracao().ModoTesteCanal();
+    if (m_Utilitarios.ExibirMensagem(modoTeste ? QStringLiteral("990492") : QStringLiteral("990404"),
+                                     kConfirmacao, 0, QString(), 0, kSimNao) != TBotaoMensagem::ResultadoSim)
         return TResultadoFechamento::NaoConfirmado;
 
     const TResultadoGeracao geracao = m_Gerador.Gerar(responsavel);
@@ -90,9 +92,11 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
         return TResultadoFechamento::GeracaoCancelada;
     if (geracao == TResultadoGeracao::Sucesso) {
         MostrarEnvio();
-        Mensagem(QStringLiteral("990245"), kInformacao);
+        Mensagem(modoTeste ? QStringLiteral("990493") : QStringLiteral("990245"), kInformacao);
         return TResultadoFechamento::Concluido;
     }
+    if (!m_Gerador.Mensagem().isEmpty())
+        Mensagem(QStringLiteral("FE") + m_Gerador.Mensagem(), kErro);
     TInconsistencia inconsistencias(&m_Banco);
     if (inconsistencias.ListarFechamento()) {
         if (m_Utilitarios.ExibirMensagem(QStringLiteral("FE0367"), kConfirmacao, 0, QString(), 0, kSimNao) ==

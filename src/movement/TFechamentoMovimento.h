@@ -31,9 +31,11 @@ public:
 
     // Steps: certificate (FE0261 / FE0380); no bond in state 1: FE0108; the closing
     // inconsistencies are emptied and every participating bond checked ("FECHAMENTO", mode 2),
-    // any failure: FE0368; "990404" confirmation; generation. Success: the tree and the
-    // payment date show what the generation committed, then "990245". A failed generation that left closing
-    // inconsistencies asks FE0367 ("Sim": the report is to be shown), else "990476".
+    // any failure: FE0368; "990404" confirmation ("990492" in test mode); generation. Success:
+    // the tree and the payment date show what the generation committed, then "990245"
+    // ("990493" in test mode). A failed generation shows its message ("FE" + the generator's
+    // message) and, when it left closing inconsistencies, asks FE0367 ("Sim": the report is to
+    // be shown), else "990476".
     TResultadoFechamento Fechar();
 
     // The tree nodes of the bonds that failed the check of the last closing; the tree marks

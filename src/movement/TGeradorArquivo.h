@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TResponsavel;
 
 // How a run of the file generation ended.
@@ -14,4 +16,8 @@ class TGeradorArquivo {
 public:
     virtual ~TGeradorArquivo() = default;
     virtual TResultadoGeracao Gerar(TResponsavel& responsavel) = 0;
+    // The four-digit message of the last run that failed (a channel result, a file that could
+    // not be written, a database failure); empty when it succeeded, was cancelled or left its
+    // causes as closing inconsistencies.
+    virtual QString Mensagem() const { return QString(); }
 };

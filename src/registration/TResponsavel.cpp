@@ -75,6 +75,13 @@ bool TResponsavel::ValidarContato() {
 bool TResponsavel::Incluir() {
     TEndereco& endereco = Endereco();
     try {
+        if (!Banco()
+                 .Query(QStringLiteral("SELECT FIRST 1 NU_INSCRICAO FROM SFGTBG02_EMPRESA "
+                                       "WHERE IC_ESTADO_EMPRESA IN ('R', 'A')"))
+                 ->Vazio()) {
+            DefinirCodigoErro(QStringLiteral("0490"));
+            return false;
+        }
         Banco().Execute(
             QStringLiteral(
                 "INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, SG_UF, NO_RAZAO_SOCIAL, "
@@ -116,8 +123,7 @@ bool TResponsavel::AlterarResponsavel() {
                                         chaveNova)
                                  ->Vazio();
         if (!existe) {
-            Incluir();
-            GravarChaveAbertura();
+            // The previous party leaves its role first, so that the new row is the only one.
             if (estadoAnterior != u"R")
                 Banco().Execute(QStringLiteral("UPDATE SFGTBG02_EMPRESA SET IC_ESTADO_EMPRESA = 'E' "
                                                "WHERE NU_TIPO_INSO_EMPRA = ? AND NU_INSCRICAO = ? "
@@ -127,6 +133,9 @@ bool TResponsavel::AlterarResponsavel() {
                 Banco().Execute(QStringLiteral("DELETE FROM SFGTBG02_EMPRESA WHERE NU_TIPO_INSO_EMPRA = ? "
                                                "AND NU_INSCRICAO = ? AND IC_ESTADO_EMPRESA = 'R'"),
                                 chaveAnterior);
+            if (!Incluir())
+                return false;
+            GravarChaveAbertura();
         } else {
             if (numero != numeroAnterior) {
                 GravarChaveAbertura();

@@ -24,8 +24,9 @@ public:
     // general name rule or a character other than letters and blanks, 0177 for a letter or
     // blank three times in a row or two blanks in a row). The trimmed name is stored back.
     bool ValidarContato();
-    // Inserts the responsible row in state "R" (SIMPLES, CNAE and FPAS NULL). A database
-    // failure sets 0144 and is passed on.
+    // Inserts the responsible row in state "R" (SIMPLES, CNAE and FPAS NULL). There is never
+    // a second responsible party: when a row in state "R" or "A" exists nothing is inserted
+    // and the answer is false with 0490. A database failure sets 0144 and is passed on.
     bool Incluir();
     // Saves the responsible party whose key may have changed, from the previous key and state
     // of the tree's responsible record: moving to an unregistered key inserts a new "R" row

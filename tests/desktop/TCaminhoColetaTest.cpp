@@ -248,7 +248,7 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
                            {"100035", TBotaoMensagem::ResultadoSim},
                            {"400146", TBotaoMensagem::ResultadoSim},
                            {"Deseja Incluir Complemento Saldo?", TBotaoMensagem::ResultadoSim},
-                           {"990404", TBotaoMensagem::ResultadoSim}};
+                           {"990492", TBotaoMensagem::ResultadoSim}};
     TUtilitarios::Instancia().DefinirApresentador(&respostas);
 
     TJanelasModais modais;
@@ -393,7 +393,8 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
         QTest::mouseClick(abertura->BotaoFechamento(), Qt::LeftButton);
         EXPECT_EQ(modais.Abertas("TfrmProgImporta"), 1);
         EXPECT_EQ(tituloProgresso, "Geração de arquivo ZORV");
-        EXPECT_EQ(respostas.Novos(), (QStringList{"990404", "990245"}));
+        // The question and the final message say that nothing went to the bank.
+        EXPECT_EQ(respostas.Novos(), (QStringList{"990492", "990493"}));
         EXPECT_EQ(
             Contar("SELECT IC_ESTADO_MOVIMENTO FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE NU_PIS = ?", {kPIS}),
             2);

@@ -1,5 +1,6 @@
 #include "TfrmAbreMovimento.h"
 
+#include "TConclusaoFechamento.h"
 #include "TDataEdicao.h"
 #include "TFixturaMovimentoDesktop.h"
 #include "TResponsavel.h"
@@ -57,6 +58,14 @@ protected:
     QString DataAberta() {
         auto r = f.Banco().Query("SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO");
         return r->Vazio() ? QString() : r->Valor(0).AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+
+    // What the closing task does once the bank accepted its file: Ana is sent and the opening
+    // erased, in the task's own transaction.
+    static bool Enviar() {
+        TConclusaoFechamento::Concluir(TIbxUtils::Instancia(),
+                                       {{1, F::kEmpresa, F::kAna, 1, TDataHora::DeData(F::kAdmissao)}});
+        return true;
     }
 
     F f;
@@ -211,7 +220,7 @@ TEST_F(TfrmAbreMovimentoTest, FechamentoPelaTela) {
                     "NU_ARQUIVO, "
                     "CO_PIS_INCONSISTENCIA, NO_EMPREGADO) VALUES (999, 422, 3, ?, 'ANA')",
                     {F::kAna});
-            return desfecho == Desfecho::Sucesso && !progresso.Cancelado();
+            return desfecho == Desfecho::Sucesso && !progresso.Cancelado() && Enviar();
         };
         return tarefa;
     });
@@ -276,4 +285,70 @@ TEST_F(TfrmAbreMovimentoTest, FechamentoPelaTela) {
     f.Respostas().dialogos.clear();
     quadro.Exibir(f.Registro());
     EXPECT_FALSE(quadro.BotaoFechamento()->isEnabled());
+}
+
+// The closing's outcome reaches the user as the command line shows it: a refused send names the
+// task's message ("FE" + its number) before the offer of the closing inconsistencies; in test
+// mode the question and the final message say that nothing goes to the bank.
+TEST_F(TfrmAbreMovimentoTest, DesfechoDoFechamentoChegaAoUsuario) {
+    f.Abertura(QDate(2026, 3, 12));
+    TCertificadoAceito certificado;
+    QString mensagem;
+    bool sucesso = false;
+    bool inconsistencia = false;
+    TfrmAbreMovimento& quadro = Quadro();
+    quadro.DefinirFechamento(&certificado, [&](TResponsavel&) {
+        auto tarefa = std::make_unique<TTarefaEnsaiada>();
+        tarefa->mensagem = mensagem;
+        tarefa->depois = [&](TProgressoTarefa&) {
+            if (inconsistencia)
+                TIbxUtils::Instancia().Execute(
+                    "INSERT INTO SFGTBG18_INCONSISTENCIA_ARQUIVO (NU_INCONSISTENCIA, NU_MENSAGEM, "
+                    "NU_ARQUIVO, CO_PIS_INCONSISTENCIA, NO_EMPREGADO) VALUES (998, 422, 3, ?, 'ANA')",
+                    {F::kAna});
+            return sucesso && Enviar();
+        };
+        return tarefa;
+    });
+    struct Caso {
+        const char* mensagem;
+        bool inconsistencia;
+        std::deque<int> respostas;
+        std::vector<std::string> codigos;
+    };
+    const Caso recusas[] = {
+        {"0159", false, {TBotaoMensagem::ResultadoSim}, {"990404", "FE0159"}}, // the channel refused
+        {"0173", false, {TBotaoMensagem::ResultadoSim}, {"990404", "FE0173"}}, // file not written
+        {"0144",
+         true,
+         {TBotaoMensagem::ResultadoSim, TBotaoMensagem::ResultadoNao},
+         {"990404", "FE0144", "FE0367", "990476"}},
+    };
+    for (const Caso& caso : recusas) {
+        mensagem = QString::fromLatin1(caso.mensagem);
+        inconsistencia = caso.inconsistencia;
+        f.Respostas().dialogos.clear();
+        f.Respostas().respostas = caso.respostas;
+        QTest::mouseClick(quadro.BotaoFechamento(), Qt::LeftButton);
+        EXPECT_EQ(f.Codigos(), caso.codigos) << caso.mensagem;
+        EXPECT_EQ(f.Respostas().dialogos.at(1).tipo, TTipoMensagem::Erro) << caso.mensagem;
+        EXPECT_EQ(f.Estado(F::kAna), 1) << caso.mensagem;
+        EXPECT_EQ(DataAberta(), QStringLiteral("12/03/2026")) << caso.mensagem;
+    }
+
+    TConfiguracao configuracao = TAmbiente::Instancia().Configuracao();
+    configuracao.DefinirSelecionaArquivoTelvia(QStringLiteral("N"));
+    TAmbiente::Instancia().DefinirConfiguracao(configuracao);
+    mensagem.clear();
+    inconsistencia = false;
+    sucesso = true;
+    f.Respostas().dialogos.clear();
+    f.Respostas().respostas = {TBotaoMensagem::ResultadoSim};
+    QTest::mouseClick(quadro.BotaoFechamento(), Qt::LeftButton);
+    EXPECT_EQ(f.Codigos(), (std::vector<std::string>{"990492", "990493"}));
+    EXPECT_TRUE(f.Respostas().dialogos.at(0).texto.contains(QStringLiteral("nada será enviado à TAVRA")));
+    EXPECT_TRUE(f.Respostas().dialogos.at(1).texto.contains(QStringLiteral("Nenhum arquivo foi enviado")));
+    EXPECT_EQ(f.Estado(F::kAna), 2);
+    configuracao.DefinirSelecionaArquivoTelvia(QStringLiteral("S"));
+    TAmbiente::Instancia().DefinirConfiguracao(configuracao);
 }

@@ -1,7 +1,12 @@
 #include "TfrmEntrada.h"
 #include "TAplicacaoTeste.h"
+#include "TEdicao.h"
 #include "TFramePadrao.h"
 #include "TInstalacaoDesktopTeste.h"
+#include "TListaSuspensa.h"
+#include "TMaskEdicao.h"
+#include "TUsuarioTeste.h"
+#include "TfrmPrincipal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -154,4 +159,50 @@ TEST_F(TfrmEntradaTest, CancelarFechaSemEmpresa) {
     QTest::mouseClick(m_Janela.BotaoCancelar(), Qt::LeftButton);
     EXPECT_EQ(m_Janela.result(), QDialog::Rejected);
     EXPECT_FALSE(m_Janela.isVisible());
+}
+
+// After the first-run window saved the responsible party, the main window's frame shows it for
+// consultation: its "Al&terar" keeps the fields and a save alters that party; no second
+// responsible row is ever written.
+TEST_F(TfrmEntradaTest, DepoisDoPrimeiroCadastroOAlterarDoFrameNaoIncluiOutroResponsavel) {
+    using U = TUsuarioTeste;
+    m_Janela.BotaoOpcao(TfrmEntrada::CadastrarResponsavel)->setChecked(true);
+    Avancar();
+    TFramePadrao* frame = m_Janela.FrameResponsavel();
+    ASSERT_NE(frame, nullptr);
+    U::Escolher(frame->findChild<TListaSuspensa*>("cmbTipoInscricao"), "1");
+    U::Digitar(frame->findChild<TMaskEdicao*>("edtInscricao"), "11222333000181");
+    U::Digitar(frame->findChild<TEdicao*>("edtRazaoSocial"), "ESCRITORIO CONTABIL CENTRAL");
+    U::Digitar(frame->findChild<TEdicao*>("edtContato"), "JOAO DA SILVA");
+    U::Digitar(frame->findChild<TEdicao*>("edtDDD"), "61");
+    U::Digitar(frame->findChild<TEdicao*>("edtTelefone"), "33224455");
+    U::Digitar(frame->findChild<TEdicao*>("edtEmail"), "contato@contabil.com.br");
+    U::Digitar(frame->findChild<TEdicao*>("edtLogradouro"), "SCS QUADRA 2 BLOCO C");
+    U::Digitar(frame->findChild<TEdicao*>("edtBairro"), "ASA SUL");
+    U::Digitar(frame->findChild<TMaskEdicao*>("edtCEP"), "70302000");
+    U::Digitar(frame->findChild<TEdicao*>("edtCidade"), "BRASILIA");
+    U::Escolher(frame->findChild<TListaSuspensa*>("cmbUF"), "DF");
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    Avancar();
+    ASSERT_EQ(m_Janela.result(), QDialog::Accepted);
+    EXPECT_EQ(m_Instalacao.Codigos(), (QStringList{"000035", "000078"}));
+
+    TfrmPrincipal principal;
+    principal.show();
+    ASSERT_EQ(principal.FrameAtual()->objectName(), "frmCadastroResponsavel");
+    TFramePadrao* consulta = principal.FrameAtual();
+    QTest::mouseClick(consulta->BotaoAlterar(), Qt::LeftButton);
+    ASSERT_TRUE(consulta->EmEdicao());
+    EXPECT_EQ(TFramePadrao::ModoEdicao(), TFramePadrao::Alteracao);
+    auto* razao = consulta->findChild<TEdicao*>("edtRazaoSocial");
+    EXPECT_EQ(razao->text(), "ESCRITORIO CONTABIL CENTRAL");
+    U::Digitar(razao, "ESCRITORIO CONTABIL NOVO");
+    m_Instalacao.Gravador().Limpar();
+    QTest::mouseClick(consulta->BotaoSalvar(), Qt::LeftButton);
+    EXPECT_EQ(m_Instalacao.Codigos(), (QStringList{"000035", "000001"}));
+    auto raizes = m_Instalacao.Banco().Query(
+        "SELECT NO_RAZAO_SOCIAL FROM SFGTBG02_EMPRESA WHERE IC_ESTADO_EMPRESA IN ('R', 'A')");
+    ASSERT_EQ(raizes->Quantidade(), 1);
+    EXPECT_EQ(raizes->Valor(0).AsString(), "ESCRITORIO CONTABIL NOVO");
+    principal.hide();
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -425,4 +427,131 @@ TEST_F(TfrmPrincipalTest, CapturaDaJanelaPrincipal) {
     ASSERT_TRUE(
         TIconesArvore::Icone(TImagemArvore::Vinculo, true).pixmap(24, 24).save(pasta + "/icones/3i.png"));
     m_Janela->hide();
+}
+
+// Esc never closes the main window. In an edit it cancels the edit: at once when nothing was
+// typed, after the question "990491" otherwise ("Não" keeps the edit and what was typed).
+TEST_F(TfrmPrincipalTest, EscNuncaFechaAJanelaENaEdicaoCancelaPerguntandoSeHouveDigitacao) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    m_Janela->show();
+    QApplication::setActiveWindow(m_Janela.get());
+    QTest::keyClick(m_Janela->Arvore(R::Cadastro), Qt::Key_Escape);
+    ASSERT_TRUE(m_Janela->isVisible());
+
+    Clicar(R::Cadastro, TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA));
+    TFramePadrao* frame = m_Janela->FrameAtual();
+    auto* razao = frame->findChild<QLineEdit*>("edtRazaoSocial");
+    ASSERT_NE(razao, nullptr);
+    m_Janela->Acao("Alterar")->trigger();
+    ASSERT_TRUE(frame->EmEdicao());
+    QTest::keyClick(razao, Qt::Key_Escape);
+    EXPECT_FALSE(frame->EmEdicao());
+    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
+    EXPECT_TRUE(m_Janela->Abas()->isEnabled());
+
+    m_Janela->Acao("Alterar")->trigger();
+    QTest::keyClick(razao, Qt::Key_End);
+    QTest::keyClicks(razao, " X");
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
+    QTest::keyClick(razao, Qt::Key_Escape);
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"990491"});
+    EXPECT_EQ(m_Instalacao.Gravador().Dialogos()[0].botaoPadrao, 1) << "\"Não\" is the default";
+    EXPECT_TRUE(frame->EmEdicao());
+    EXPECT_EQ(razao->text(), "PADARIA PAO QUENTE LTDA X");
+
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    QTest::keyClick(razao, Qt::Key_Escape);
+    EXPECT_FALSE(frame->EmEdicao());
+    EXPECT_EQ(razao->text(), "PADARIA PAO QUENTE LTDA");
+    EXPECT_TRUE(m_Janela->isVisible());
+    EXPECT_EQ(m_Instalacao.Banco()
+                  .Query("SELECT NO_RAZAO_SOCIAL FROM SFGTBG02_EMPRESA WHERE NU_INSCRICAO = ?",
+                         {TInstalacaoDesktopTeste::kEmpresaA})
+                  ->Valor(0)
+                  .AsString(),
+              "PADARIA PAO QUENTE LTDA");
+    m_Janela->hide();
+}
+
+// A frame's own buttons are the window's commands: enabled exactly when the command is, on both
+// tabs, and a disabled one does nothing when pressed.
+TEST_F(TfrmPrincipalTest, BotoesDosFramesSeguemAsRegrasDosComandos) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    m_Janela->show();
+    const int empresa = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA);
+    const int livre = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA, 10000000001);
+    const int enviado = TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000003);
+    struct Caso {
+        int aba;
+        int no;
+        const char* frame;
+        std::vector<std::pair<const char*, bool>> botoes; // button, enabled
+    };
+    const Caso casos[] = {
+        {R::Cadastro, 0, "frmCadastroResponsavel", {{"btnAlterar", true}, {"btnNovaEmpresa", true}}},
+        {R::Cadastro,
+         empresa,
+         "frmCadastroEmpresa",
+         {{"btnAlterar", true}, {"btnExcluir", true}, {"btnNovoTrabalhador", true}}},
+        {R::Cadastro, livre, "frmCadastroTrabalhador", {{"btnAlterar", true}, {"btnExcluir", true}}},
+        {R::Cadastro, enviado, "frmCadastroTrabalhador", {{"btnAlterar", false}, {"btnExcluir", true}}},
+        {R::Movimento,
+         empresa,
+         "frmCadastroEmpresa",
+         {{"btnAlterar", false}, {"btnExcluir", false}, {"btnNovoTrabalhador", false}}},
+    };
+    const std::map<std::string, const char*> comandos = {{"btnAlterar", "Alterar"},
+                                                         {"btnExcluir", "Excluir"},
+                                                         {"btnNovaEmpresa", "NovaEmpresa"},
+                                                         {"btnNovoTrabalhador", "NovoTrabalhador"}};
+    for (const Caso& caso : casos) {
+        Clicar(caso.aba, caso.no);
+        ASSERT_EQ(FrameMostrado(), QString::fromLatin1(caso.frame));
+        for (const auto& [nome, habilitado] : caso.botoes) {
+            auto* botao = m_Janela->FrameAtual()->findChild<QPushButton*>(QLatin1String(nome));
+            ASSERT_NE(botao, nullptr) << nome;
+            EXPECT_EQ(botao->isEnabled(), habilitado) << caso.frame << " " << caso.no << " " << nome;
+            EXPECT_EQ(botao->isEnabled(), Habilitada(comandos.at(nome))) << caso.no << " " << nome;
+        }
+    }
+
+    // Pressed while disabled (its mnemonic, a click): nothing happens.
+    Clicar(R::Cadastro, enviado);
+    TFramePadrao* trabalhador = m_Janela->FrameAtual();
+    QTest::mouseClick(trabalhador->BotaoAlterar(), Qt::LeftButton);
+    trabalhador->BotaoAlterar()->click();
+    EXPECT_FALSE(trabalhador->EmEdicao());
+    Clicar(R::Movimento, empresa);
+    QTest::mouseClick(m_Janela->FrameAtual()->findChild<QPushButton*>("btnNovoTrabalhador"), Qt::LeftButton);
+    EXPECT_EQ(FrameMostrado(), "frmCadastroEmpresa");
+    EXPECT_FALSE(m_Janela->FrameAtual()->EmEdicao());
+
+    // Enabled, the frame's "Al&terar" is the window's alter command: mode 1 and the edit state.
+    Clicar(R::Cadastro, livre);
+    TFramePadrao::DefinirModoEdicao(TFramePadrao::Inclusao);
+    QTest::mouseClick(m_Janela->FrameAtual()->BotaoAlterar(), Qt::LeftButton);
+    EXPECT_TRUE(m_Janela->FrameAtual()->EmEdicao());
+    EXPECT_EQ(TFramePadrao::ModoEdicao(), TFramePadrao::Alteracao);
+    EXPECT_EQ(m_Janela->FrameAtual()->findChild<QLineEdit*>("edtNome")->text(), "ANA LIMA")
+        << "an alteration keeps the fields";
+    m_Janela->FrameAtual()->Cancelar();
+    m_Janela->hide();
+}
+
+// While the channel is in test mode the window says so under its tool bar.
+TEST_F(TfrmPrincipalTest, AvisoDeModoDeTesteSoComOCanalEmTeste) {
+    m_Instalacao.Responsavel();
+    Abrir();
+    ASSERT_NE(m_Janela->AvisoModoTeste(), nullptr);
+    EXPECT_TRUE(m_Janela->AvisoModoTeste()->isHidden());
+
+    TConfiguracao configuracao = TAmbiente::Instancia().Configuracao();
+    configuracao.DefinirSelecionaArquivoTelvia(QStringLiteral("N"));
+    TAmbiente::Instancia().DefinirConfiguracao(configuracao);
+    Abrir();
+    EXPECT_FALSE(m_Janela->AvisoModoTeste()->isHidden());
+    EXPECT_TRUE(m_Janela->AvisoModoTeste()->text().contains(QStringLiteral("Modo de teste")));
+    EXPECT_TRUE(m_Janela->AvisoModoTeste()->text().contains(QStringLiteral("TAVRA")));
 }

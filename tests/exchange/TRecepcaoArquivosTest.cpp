@@ -111,7 +111,7 @@ TEST_F(TRecepcaoArquivosTest, ModoDeTesteNaoChamaOCanal) {
     Configurar(QStringLiteral("SELECIONA_ARQUIVO_TELVIA=N"));
     m_Canal.resultadoCertificado = 1; // would refuse if it were asked
     EXPECT_EQ(Receber(), 0);
-    EXPECT_EQ(Mensagens(), QStringList{"RA0006/2"});
+    EXPECT_EQ(Mensagens(), QStringList{"RA0494/2"});
     EXPECT_EQ(m_Canal.chamadasRecepcao, 0);
 }
 

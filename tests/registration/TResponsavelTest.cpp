@@ -125,11 +125,41 @@ TEST_F(TResponsavelTest, IncluirWritesAnRRowWithoutCompanyFields) {
     EXPECT_EQ(lido.Email(), "maria@escritorio.com.br");
     EXPECT_EQ(lido.Estado(), "R");
     EXPECT_EQ(lido.Endereco().Logradouro(), "RUA DOIS 20");
+}
 
-    TResponsavel repetido(&banco(), &m_Arvore);
-    Preencher(repetido, 1, m_K1, "ESCRITORIO");
-    EXPECT_THROW(repetido.Incluir(), EBancoDados);
-    EXPECT_EQ(repetido.CodigoErro(), "0144");
+// Two responsible parties are never stored: a second root row is refused whatever the caller,
+// with the party in state "R" or, once it is also a company, in state "A".
+TEST_F(TResponsavelTest, IncluirRefusesASecondResponsibleParty) {
+    for (const char* raiz : {"R", "A"}) {
+        banco().Execute("UPDATE SFGTBG02_EMPRESA SET IC_ESTADO_EMPRESA = ? WHERE NU_INSCRICAO = ?",
+                        {raiz, m_K1});
+        for (const qint64 numero : {m_K1, m_K3}) {
+            TResponsavel segundo(&banco(), &m_Arvore);
+            Preencher(segundo, 1, numero, "OUTRO ESCRITORIO");
+            EXPECT_FALSE(segundo.Incluir()) << raiz << " " << numero;
+            EXPECT_EQ(segundo.CodigoErro(), "0490") << raiz << " " << numero;
+            EXPECT_EQ(Contar(banco(), "SFGTBG02_EMPRESA"), 2) << raiz << " " << numero;
+        }
+    }
+    // Without a root row the first one is written.
+    banco().Execute("DELETE FROM SFGTBG02_EMPRESA WHERE NU_INSCRICAO = ?", {m_K1});
+    TResponsavel primeiro(&banco(), &m_Arvore);
+    Preencher(primeiro, 1, m_K3, "NOVO ESCRITORIO");
+    EXPECT_TRUE(primeiro.Incluir());
+    EXPECT_EQ(Estado(m_K3), "R");
+}
+
+// The move to an unregistered key starts from the tree's record of the current party: when that
+// record is missing (a stale tree) the move is refused rather than leaving two parties.
+TEST_F(TResponsavelTest, MovingWithoutKnowingTheCurrentPartyIsRefused) {
+    TArvore semResponsavel(&banco());
+    TResponsavel responsavel(&banco(), &semResponsavel);
+    Preencher(responsavel, 1, m_K3, "NOVO ESCRITORIO");
+    EXPECT_FALSE(responsavel.AlterarResponsavel());
+    EXPECT_EQ(responsavel.CodigoErro(), "0490");
+    EXPECT_EQ(Estado(m_K3), "");
+    EXPECT_EQ(ContarEstado("R"), 1);
+    EXPECT_FALSE(banco().InTransaction());
 }
 
 TEST_F(TResponsavelTest, SameKeyOnlyUpdatesTheRow) {

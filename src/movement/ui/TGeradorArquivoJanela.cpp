@@ -21,8 +21,12 @@ TResultadoGeracao TGeradorArquivoJanela::Gerar(TResponsavel& responsavel) {
         return TResultadoGeracao::Falha;
     if (m_AoIniciar)
         m_AoIniciar();
+    m_Mensagem.clear();
     TfrmProgImporta progresso(m_Janela);
     if (progresso.Executar(*tarefa, TfrmProgImporta::GeracaoArquivo, Titulo(), Etapas()))
         return TResultadoGeracao::Sucesso;
-    return progresso.Cancelado() ? TResultadoGeracao::Cancelada : TResultadoGeracao::Falha;
+    if (progresso.Cancelado())
+        return TResultadoGeracao::Cancelada;
+    m_Mensagem = progresso.Mensagem();
+    return TResultadoGeracao::Falha;
 }

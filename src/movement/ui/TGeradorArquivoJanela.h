@@ -13,7 +13,8 @@ class TTarefa;
 
 // The closing task as the desktop runs it: the task made for the responsible party runs in the
 // progress window (kind 6, "Geração de arquivo ZORV") on the worker thread, and the window's
-// outcome is the generation's outcome (cancelled when the user cancelled it).
+// outcome is the generation's outcome (cancelled when the user cancelled it), and the task's
+// message that of a failed generation.
 class TGeradorArquivoJanela : public TGeradorArquivo {
 public:
     // Makes the closing task of a responsible party (nullptr: the closing cannot run).
@@ -22,6 +23,7 @@ public:
     TGeradorArquivoJanela(QWidget* janela, TFabricaTarefa fabrica);
 
     TResultadoGeracao Gerar(TResponsavel& responsavel) override;
+    QString Mensagem() const override { return m_Mensagem; }
 
     // What runs just before the progress window opens (the frame locks its window there).
     void DefinirAoIniciar(std::function<void()> aoIniciar) { m_AoIniciar = std::move(aoIniciar); }
@@ -33,4 +35,5 @@ private:
     QWidget* m_Janela;
     TFabricaTarefa m_Fabrica;
     std::function<void()> m_AoIniciar;
+    QString m_Mensagem;
 };

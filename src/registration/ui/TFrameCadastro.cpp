@@ -7,7 +7,9 @@
 #include "TDBUtils.h"
 #include "TIbxUtils.h"
 #include "TItensLista.h"
+#include "TJanelaPrincipal.h"
 #include "TListaSuspensa.h"
+#include "TRegrasComandos.h"
 #include "TUtilitarios.h"
 
 #include <QGridLayout>
@@ -21,6 +23,28 @@ TFrameCadastro::TFrameCadastro(TJanelaPrincipal* janela, QWidget* parent)
     : TFramePadrao(janela, parent), m_Abas(new QTabWidget(this)) {
     m_Abas->setObjectName(QStringLiteral("pgcCadastro"));
     Conteudo()->addWidget(m_Abas);
+    // The frame's "Al&terar" and "Excl&uir" are the window's commands, under the same rules.
+    disconnect(BotaoAlterar(), &QPushButton::clicked, this, &TFramePadrao::Alterar);
+    disconnect(BotaoExcluir(), &QPushButton::clicked, this, &TFramePadrao::Excluir);
+    connect(BotaoAlterar(), &QPushButton::clicked, this, [this] {
+        if (ComandoPermitido(TRegrasComandos::Alterar))
+            IniciarAlteracao();
+    });
+    connect(BotaoExcluir(), &QPushButton::clicked, this, [this] {
+        if (ComandoPermitido(TRegrasComandos::Excluir))
+            Excluir();
+    });
+}
+
+bool TFrameCadastro::ComandoPermitido(unsigned comando) const {
+    return comando == 0 || Janela() == nullptr || Janela()->ComandoHabilitado(comando);
+}
+
+void TFrameCadastro::AtualizarComandos() {
+    BotaoAlterar()->setEnabled(ComandoPermitido(TRegrasComandos::Alterar));
+    BotaoExcluir()->setEnabled(ComandoPermitido(TRegrasComandos::Excluir));
+    for (auto botao = m_ComandosBotoes.cbegin(); botao != m_ComandosBotoes.cend(); ++botao)
+        botao.key()->setEnabled(ComandoPermitido(botao.value()));
 }
 
 QGridLayout* TFrameCadastro::AdicionarAba(const QString& titulo) {
@@ -63,12 +87,15 @@ bool TFrameCadastro::FocarCampo(const QString& nome) {
     return true;
 }
 
-QPushButton* TFrameCadastro::AdicionarBotao(const QString& legenda, const QString& nomeObjeto) {
+QPushButton* TFrameCadastro::AdicionarBotao(const QString& legenda, const QString& nomeObjeto,
+                                            unsigned comando) {
     auto* botao = new QPushButton(legenda, this);
     botao->setObjectName(nomeObjeto);
     BarraBotoes()->insertWidget(BarraBotoes()->count() - 4, botao);
     botao->setVisible(!EmEdicao());
     m_Botoes.append(botao);
+    if (comando != 0)
+        m_ComandosBotoes.insert(botao, comando);
     return botao;
 }
 

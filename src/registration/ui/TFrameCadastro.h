@@ -32,6 +32,9 @@ public:
     bool FocarCampo(const QString& nome);
     // Fills the lists from the reference tables again (after an index import or a restore).
     virtual void PreencherListas() = 0;
+    // "Al&terar", "Excl&uir" and the frame's buttons that stand for window commands are
+    // enabled as the window's commands are.
+    void AtualizarComandos() override;
 
 protected:
     // A new tab with a grid for the frame's controls.
@@ -41,8 +44,12 @@ protected:
     QLabel* AdicionarCampo(QGridLayout* grade, int linha, int coluna, const QString& rotulo,
                            QWidget* controle, int colunas = 1);
     void RegistrarCampo(const QString& nome, QWidget* controle);
-    // A button of the frame, placed before the base buttons and hidden while editing.
-    QPushButton* AdicionarBotao(const QString& legenda, const QString& nomeObjeto);
+    // A button of the frame, placed before the base buttons and hidden while editing; with a
+    // command of the window's enabling rules (TRegrasComandos::Comando) it is enabled only
+    // while that command is.
+    QPushButton* AdicionarBotao(const QString& legenda, const QString& nomeObjeto, unsigned comando = 0);
+    // The window allows the command now (always, without a window).
+    bool ComandoPermitido(unsigned comando) const;
 
     // The tabs' controls follow the edit state; the frame's buttons are hidden while editing.
     void AoMudarEdicao(bool emEdicao) override;
@@ -70,4 +77,5 @@ private:
     QTabWidget* m_Abas;
     QMap<QString, QWidget*> m_Campos;
     QList<QPushButton*> m_Botoes;
+    QMap<QPushButton*, unsigned> m_ComandosBotoes;
 };

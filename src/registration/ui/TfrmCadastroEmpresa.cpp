@@ -11,6 +11,7 @@
 #include "TJanelaPrincipal.h"
 #include "TListaSuspensa.h"
 #include "TMaskEdicao.h"
+#include "TRegrasComandos.h"
 #include "TUtilitarios.h"
 
 #include <QFont>
@@ -29,7 +30,8 @@ TfrmCadastroEmpresa::TfrmCadastroEmpresa(TJanelaPrincipal* janela, QWidget* pare
     setObjectName(QStringLiteral("frmCadastroEmpresa"));
     CriarCampos();
     m_NovoTrabalhador =
-        AdicionarBotao(QStringLiteral("&Novo Trabalhador"), QStringLiteral("btnNovoTrabalhador"));
+        AdicionarBotao(QStringLiteral("&Novo Trabalhador"), QStringLiteral("btnNovoTrabalhador"),
+                       TRegrasComandos::NovoTrabalhador);
     connect(m_NovoTrabalhador, &QPushButton::clicked, this, [this] {
         if (Janela() != nullptr)
             Janela()->NovoTrabalhador();

@@ -9,6 +9,7 @@
 #include "TJanelaPrincipal.h"
 #include "TListaSuspensa.h"
 #include "TMaskEdicao.h"
+#include "TRegrasComandos.h"
 #include "TResponsavel.h"
 #include "TUtilitarios.h"
 
@@ -26,7 +27,8 @@ TfrmCadastroResponsavel::TfrmCadastroResponsavel(TJanelaPrincipal* janela, QWidg
     : TFrameCadastro(janela, parent), m_Responsavel(std::make_unique<TResponsavel>(nullptr, &Arvore())) {
     setObjectName(QStringLiteral("frmCadastroResponsavel"));
     CriarCampos();
-    m_NovaEmpresa = AdicionarBotao(QStringLiteral("&Nova Empresa"), QStringLiteral("btnNovaEmpresa"));
+    m_NovaEmpresa = AdicionarBotao(QStringLiteral("&Nova Empresa"), QStringLiteral("btnNovaEmpresa"),
+                                   TRegrasComandos::NovaEmpresa);
     connect(m_NovaEmpresa, &QPushButton::clicked, this, [this] {
         if (Janela() != nullptr)
             Janela()->NovaEmpresa();

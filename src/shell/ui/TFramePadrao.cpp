@@ -1,7 +1,10 @@
 #include "TFramePadrao.h"
 
+#include "TApresentadorMensagem.h"
 #include "TJanelaPrincipal.h"
+#include "TUtilitarios.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -78,6 +81,38 @@ void TFramePadrao::Alterar() {
     EntrarEdicao();
 }
 
+void TFramePadrao::IniciarAlteracao() {
+    DefinirModoEdicao(Alteracao);
+    Alterar();
+}
+
+void TFramePadrao::DesistirEdicao() {
+    if (!m_EmEdicao)
+        return;
+    if (Modificado() && TUtilitarios::Instancia().ExibirMensagem(QStringLiteral("990491"), 3, 0, QString(), 1,
+                                                                 TBotaoMensagem::Sim | TBotaoMensagem::Nao) !=
+                            TBotaoMensagem::ResultadoSim)
+        return;
+    // The frame's own cancel (a frame may connect its button to its own handler).
+    m_BotaoCancelar->click();
+}
+
+bool TFramePadrao::Modificado() const {
+    return m_EmEdicao && EstadoCampos() != m_EstadoInicial;
+}
+
+QStringList TFramePadrao::EstadoCampos() const {
+    QStringList estado;
+    for (const auto* edicao : findChildren<QLineEdit*>())
+        estado << edicao->text();
+    for (const auto* lista : findChildren<QComboBox*>())
+        estado << QString::number(lista->currentIndex());
+    for (const auto* botao : findChildren<QAbstractButton*>())
+        if (botao->isCheckable())
+            estado << QString::number(botao->isChecked());
+    return estado;
+}
+
 void TFramePadrao::Salvar() {
     if (!SalvarRegistro()) {
         return;
@@ -104,6 +139,7 @@ void TFramePadrao::EntrarEdicao() {
     m_BotaoSalvar->setVisible(true);
     m_BotaoCancelar->setVisible(true);
     AoMudarEdicao(true);
+    m_EstadoInicial = EstadoCampos();
 }
 
 void TFramePadrao::SairEdicao() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 class QHBoxLayout;
 class QPushButton;
@@ -37,6 +38,19 @@ public:
     // "Excl&uir" (the base does nothing).
     virtual void Excluir();
 
+    // The window's alter command ("Al&terar" in the menu, the tool bar, F8 and the frame's own
+    // button): mode 1, then the edit state.
+    void IniciarAlteracao();
+    // The window applied its enabling rules: a frame whose buttons stand for window commands
+    // enables them alike (the base has none).
+    virtual void AtualizarComandos() {}
+    // Esc while editing: the edit is cancelled as "&Cancelar" does, after the question
+    // "990491" (default "Não") when something was changed since the edit began. Outside an
+    // edit nothing happens.
+    void DesistirEdicao();
+    // Something in the controls changed since the edit began.
+    bool Modificado() const;
+
     bool EmEdicao() const { return m_EmEdicao; }
     QPushButton* BotaoAlterar() const { return m_BotaoAlterar; }
     QPushButton* BotaoExcluir() const { return m_BotaoExcluir; }
@@ -66,6 +80,9 @@ protected:
     virtual void LimparCampos();
 
 private:
+    // What the controls hold (texts, list choices, check marks), to tell whether they changed.
+    QStringList EstadoCampos() const;
+
     TJanelaPrincipal* m_Janela;
     QVBoxLayout* m_Conteudo;
     QHBoxLayout* m_BarraBotoes;
@@ -74,4 +91,5 @@ private:
     QPushButton* m_BotaoSalvar;
     QPushButton* m_BotaoCancelar;
     bool m_EmEdicao = false;
+    QStringList m_EstadoInicial;
 };

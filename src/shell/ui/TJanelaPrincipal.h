@@ -21,4 +21,11 @@ public:
     // (from a company node).
     virtual void NovaEmpresa() = 0;
     virtual void NovoTrabalhador() = 0;
+    // Whether a command of the enabling rules (a TRegrasComandos::Comando) may run now: a
+    // frame's own button for a command is enabled, and acts, only when the window's command
+    // is. A window without those rules (the first-run window) allows them all.
+    virtual bool ComandoHabilitado(unsigned comando) const {
+        (void)comando;
+        return true;
+    }
 };
