@@ -10,6 +10,7 @@
 #include "TComandoIndices.h"
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
+#include "TComandoRelatorio.h"
 #include "TComandoResponsavel.h"
 #include "TComandoSimular.h"
 #include "TComandoStatus.h"
@@ -20,6 +21,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -40,7 +43,23 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoFechamento>());
     comandos.push_back(std::make_unique<TComandoSimular>());
     comandos.push_back(std::make_unique<TComandoImportarFolha>());
+    comandos.push_back(std::make_unique<TComandoRelatorio>());
     return comandos;
+}
+
+// Reports draw text, which needs the graphical application object (fonts); without a display
+// it runs on the offscreen platform. Every other command stays a plain console program.
+std::unique_ptr<QCoreApplication> Aplicacao(int& argc, char* argv[]) {
+    bool relatorio = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "relatorio") == 0)
+            relatorio = true;
+    if (!relatorio)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
@@ -52,7 +71,7 @@ QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication aplicacao(argc, argv);
+    const std::unique_ptr<QCoreApplication> aplicacao = Aplicacao(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorv-cli"));
     QTextStream saida(stdout);
     QTextStream erro(stderr);
@@ -71,14 +90,16 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("sem-canal"),
                       QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
     // Options of the collection commands, handed to them among their arguments.
-    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data")};
+    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
                       QStringLiteral("AAAA-MM")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
                       QStringLiteral("DD/MM/AAAA")});
+    parser.addOption({QStringLiteral("pdf"), QStringLiteral("Arquivo PDF do relatório (relatorio)."),
+                      QStringLiteral("arquivo")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.process(aplicacao);
+    parser.process(*aplicacao);
 
     const QStringList posicionais = parser.positionalArguments();
     if (posicionais.isEmpty()) {

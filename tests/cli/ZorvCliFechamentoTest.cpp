@@ -401,3 +401,40 @@ TEST(ZorvCliFechamento, SemCanalFechaEmModoDeTeste) {
     EXPECT_TRUE(caso.Enviados().isEmpty());
     EXPECT_EQ(Ler(caso.Home() + "/VASK/VASK.ini"), configuracao);
 }
+
+TEST(ZorvCliFechamento, GuiasDoFechamentoEmPdfSemTela) {
+    TCasoFechamento caso(QString{});
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("guias.pdf");
+    // No display: the command finds its own way to draw.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove("DISPLAY");
+    ambiente.remove("QT_QPA_PLATFORM");
+    const TExecucaoCli antes =
+        TExecucaoCli::Rodar(caso.Home(), {"relatorio", "guias", "--pdf", pdf}, ambiente);
+    EXPECT_EQ(antes.codigo, 1) << Saidas(antes);
+    EXPECT_TRUE((antes.saida + antes.erro).contains("Não existem dados para a emissão do relatório."))
+        << Saidas(antes);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    ASSERT_EQ(caso.Rodar({"fechar", "--sem-canal", "--yes"}).codigo, 0);
+    int guias = 0;
+    {
+        auto banco = Conectar(caso.Home());
+        guias = banco->Query("SELECT COUNT(*) FROM SFGTBG08_GUIA_TOTALIZADORA")->Valor(0).AsInteger();
+    }
+    ASSERT_GT(guias, 0);
+    const TExecucaoCli relatorio =
+        TExecucaoCli::Rodar(caso.Home(), {"relatorio", "guias", "--pdf", pdf}, ambiente);
+    ASSERT_EQ(relatorio.codigo, 0) << Saidas(relatorio);
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(guias))));
+
+    const TExecucaoCli desconhecido =
+        TExecucaoCli::Rodar(caso.Home(), {"relatorio", "nada", "--pdf", pdf}, ambiente);
+    EXPECT_EQ(desconhecido.codigo, 2);
+    EXPECT_TRUE(desconhecido.erro.contains("Relatório desconhecido: nada")) << Saidas(desconhecido);
+}

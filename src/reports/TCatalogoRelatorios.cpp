@@ -1,0 +1,157 @@
+#include "TCatalogoRelatorios.h"
+
+#include "TCabecalhoImpressao.h"
+#include "TDocumentoComprovante.h"
+#include "TDocumentoGuia.h"
+#include "TRelArquivosEnviados.h"
+#include "TRelComprovanteTrabalhador.h"
+#include "TRelEmpresas.h"
+#include "TRelGuiaEmpresa.h"
+#include "TRelTrabalhadores.h"
+#include "TRenderizadorRelatorio.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+// Checks that every filter given is one the report takes.
+QString FiltrosDesconhecidos(const QMap<QString, QString>& filtros, const QStringList& aceitos) {
+    for (auto it = filtros.cbegin(); it != filtros.cend(); ++it)
+        if (!aceitos.contains(it.key()))
+            return QStringLiteral("Filtro desconhecido: %1 (aceitos: %2)")
+                .arg(it.key(),
+                     aceitos.isEmpty() ? QStringLiteral("nenhum") : aceitos.join(QStringLiteral(", ")));
+    return QString();
+}
+
+QStringList Lista(const QString& texto) {
+    QStringList itens;
+    for (const QString& item : texto.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        itens << item.trimmed();
+    return itens;
+}
+
+} // namespace
+
+TCatalogoRelatorios::TCatalogoRelatorios(TDBUtils& banco, const QString& pastaPrograma, QDateTime momento)
+    : m_Banco(banco), m_PastaPrograma(pastaPrograma), m_Momento(std::move(momento)) {}
+
+QStringList TCatalogoRelatorios::Nomes() {
+    return {QStringLiteral("guias"), QStringLiteral("comprovantes"), QStringLiteral("enviados"),
+            QStringLiteral("empresas"), QStringLiteral("trabalhadores")};
+}
+
+QString TCatalogoRelatorios::Uso() {
+    return QStringLiteral(
+        "  guias [codigo=LINHA,...]                 guias de recolhimento (todas as guardadas)\n"
+        "  comprovantes [codigo=LINHA,...] [pis=N,...]  comprovantes dos trabalhadores\n"
+        "  enviados [protocolo=P] [inscricao=N,...]      arquivos rescisórios enviados\n"
+        "  empresas                                      empresas da base\n"
+        "  trabalhadores [ordem=pis|nome|admissao|categoria]  trabalhadores da base\n");
+}
+
+TCatalogoRelatorios::TResultado TCatalogoRelatorios::Montar(const QString& nome,
+                                                            const QMap<QString, QString>& filtros) const {
+    if (nome == QStringLiteral("guias"))
+        return Guias(filtros);
+    if (nome == QStringLiteral("comprovantes"))
+        return Comprovantes(filtros);
+    if (nome == QStringLiteral("enviados") || nome == QStringLiteral("empresas") ||
+        nome == QStringLiteral("trabalhadores"))
+        return Listagem(nome, filtros);
+    TResultado resultado;
+    resultado.erro = QStringLiteral("Relatório desconhecido: %1 (relatórios: %2)")
+                         .arg(nome, Nomes().join(QStringLiteral(", ")));
+    return resultado;
+}
+
+TCatalogoRelatorios::TResultado TCatalogoRelatorios::Guias(const QMap<QString, QString>& filtros) const {
+    TResultado resultado;
+    resultado.erro = FiltrosDesconhecidos(filtros, {QStringLiteral("codigo")});
+    if (!resultado.erro.isEmpty())
+        return resultado;
+    auto guias = TRelGuiaEmpresa(m_Banco).Guias(Lista(filtros.value(QStringLiteral("codigo"))));
+    if (guias.empty()) {
+        resultado.mensagem = QStringLiteral("RE0086");
+        return resultado;
+    }
+    // The bank's logo, when the installation has one.
+    const QImage logo(QDir(m_PastaPrograma).filePath(QStringLiteral("VASK/_img/FGTS.bmp")));
+    resultado.documento =
+        std::make_unique<TDocumentoGuia>(std::move(guias), TCabecalhoImpressao::Do(m_Banco, m_Momento), logo);
+    return resultado;
+}
+
+TCatalogoRelatorios::TResultado
+TCatalogoRelatorios::Comprovantes(const QMap<QString, QString>& filtros) const {
+    TResultado resultado;
+    resultado.erro = FiltrosDesconhecidos(filtros, {QStringLiteral("codigo"), QStringLiteral("pis")});
+    if (!resultado.erro.isEmpty())
+        return resultado;
+    QList<qint64> pis;
+    for (const QString& numero : Lista(filtros.value(QStringLiteral("pis")))) {
+        bool ok = false;
+        pis << numero.toLongLong(&ok);
+        if (!ok) {
+            resultado.erro = QStringLiteral("PIS inválido no filtro: %1").arg(numero);
+            return resultado;
+        }
+    }
+    auto comprovantes =
+        TRelComprovanteTrabalhador(m_Banco).Comprovantes(Lista(filtros.value(QStringLiteral("codigo"))), pis);
+    if (comprovantes.empty()) {
+        resultado.mensagem = QStringLiteral("RE0086");
+        return resultado;
+    }
+    resultado.documento = std::make_unique<TDocumentoComprovante>(
+        std::move(comprovantes), TCabecalhoImpressao::Do(m_Banco, m_Momento));
+    return resultado;
+}
+
+TCatalogoRelatorios::TResultado TCatalogoRelatorios::Listagem(const QString& nome,
+                                                              const QMap<QString, QString>& filtros) const {
+    TResultado resultado;
+    TRelatorio relatorio;
+    if (nome == QStringLiteral("enviados")) {
+        resultado.erro =
+            FiltrosDesconhecidos(filtros, {QStringLiteral("protocolo"), QStringLiteral("inscricao")});
+        QList<qint64> inscricoes;
+        for (const QString& numero : Lista(filtros.value(QStringLiteral("inscricao")))) {
+            bool ok = false;
+            inscricoes << numero.toLongLong(&ok);
+            if (!ok)
+                resultado.erro = QStringLiteral("Inscrição inválida no filtro: %1").arg(numero);
+        }
+        if (!resultado.erro.isEmpty())
+            return resultado;
+        relatorio =
+            TRelArquivosEnviados(m_Banco).Montar(filtros.value(QStringLiteral("protocolo")), inscricoes);
+    } else if (nome == QStringLiteral("empresas")) {
+        resultado.erro = FiltrosDesconhecidos(filtros, {});
+        if (!resultado.erro.isEmpty())
+            return resultado;
+        relatorio = TRelEmpresas(m_Banco).Montar();
+    } else {
+        resultado.erro = FiltrosDesconhecidos(filtros, {QStringLiteral("ordem")});
+        const QMap<QString, TRelTrabalhadores::TOrdem> ordens{
+            {QStringLiteral("pis"), TRelTrabalhadores::TOrdem::PIS},
+            {QStringLiteral("nome"), TRelTrabalhadores::TOrdem::Nome},
+            {QStringLiteral("admissao"), TRelTrabalhadores::TOrdem::Admissao},
+            {QStringLiteral("categoria"), TRelTrabalhadores::TOrdem::Categoria}};
+        const QString ordem = filtros.value(QStringLiteral("ordem"), QStringLiteral("nome"));
+        if (resultado.erro.isEmpty() && !ordens.contains(ordem))
+            resultado.erro =
+                QStringLiteral("Ordem desconhecida: %1 (pis, nome, admissao ou categoria)").arg(ordem);
+        if (!resultado.erro.isEmpty())
+            return resultado;
+        relatorio = TRelTrabalhadores(m_Banco).Montar(ordens.value(ordem));
+    }
+    if (relatorio.Vazio()) {
+        resultado.mensagem = QStringLiteral("RE0086");
+        return resultado;
+    }
+    resultado.documento = std::make_unique<TRenderizadorRelatorio>(
+        std::move(relatorio), TCabecalhoImpressao::Do(m_Banco, m_Momento));
+    return resultado;
+}
