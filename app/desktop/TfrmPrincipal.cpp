@@ -1,5 +1,6 @@
 #include "TfrmPrincipal.h"
 
+#include "TAberturaRelatorio.h"
 #include "TAmbiente.h"
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
@@ -19,6 +20,7 @@
 #include "TVerificadorCertificadoCanal.h"
 #include "TfrmAguarde.h"
 #include "TfrmAjuda.h"
+#include "TfrmListaInconsistencias.h"
 #include "TfrmLocalizar.h"
 #include "TfrmProgImporta.h"
 #include "TfrmSobre.h"
@@ -149,31 +151,27 @@ void TfrmPrincipal::ConectarComandos() {
     ligar("Ajuda", &TfrmPrincipal::Ajuda);
     ligar("Sobre", &TfrmPrincipal::Sobre);
 
+    // The reports open in the preview.
+    const std::pair<const char*, const char*> listagens[] = {{"RelatorioEmpresa", "empresas"},
+                                                             {"RelatorioTrabalhador", "trabalhadores"}};
+    for (const auto& [acao, relatorio] : listagens)
+        connect(Acao(QString::fromLatin1(acao)), &QAction::triggered, this,
+                [this, nome = QString::fromLatin1(relatorio)] { TAberturaRelatorio::Listagem(nome, this); });
+    const std::pair<const char*, int> inconsistencias[] = {{"RelatorioFolhaPagamento", 1},
+                                                           {"RelatorioArquivoSaldo", 2},
+                                                           {"RelatorioFechamento", 3},
+                                                           {"RelatorioGuiasProcessadas", 5}};
+    for (const auto& [acao, arquivo] : inconsistencias)
+        connect(Acao(QString::fromLatin1(acao)), &QAction::triggered, this,
+                [this, tipo = arquivo] { TAberturaRelatorio::Inconsistencias(tipo, this); });
+
     // The windows of these commands come with later parts of the system.
-    for (const char* nome : {"Simulacao",
-                             "ArquivosEnviados",
-                             "ConsultaSaldoRescisorio",
-                             "ArquivoReenvioRejeitado",
-                             "Guias",
-                             "RelatorioEmpresa",
-                             "RelatorioTrabalhador",
-                             "RelatorioAlteracaoCadastral",
-                             "RelatorioFolhaPagamento",
-                             "RelatorioFechamento",
-                             "RelatorioArquivoSaldo",
-                             "RelatorioGuiasProcessadas",
-                             "RelatorioOcorrenciaSaldo",
-                             "RelatorioOcorrenciaChave",
-                             "CarregarGuiasProcessadas",
-                             "CarregarSaldoRescisorio",
-                             "CarregarOcorrenciaChave",
-                             "SolicitarSaldoRescisorio",
-                             "SolicitarReenvio",
-                             "ImportarIndices",
-                             "FazerBackup",
-                             "RestaurarBackup",
-                             "RestaurarBackupAntigo",
-                             "ImprimirGuia"}) {
+    for (const char* nome :
+         {"Simulacao", "ArquivosEnviados", "ConsultaSaldoRescisorio", "ArquivoReenvioRejeitado", "Guias",
+          "RelatorioAlteracaoCadastral", "RelatorioOcorrenciaSaldo", "RelatorioOcorrenciaChave",
+          "CarregarGuiasProcessadas", "CarregarSaldoRescisorio", "CarregarOcorrenciaChave",
+          "SolicitarSaldoRescisorio", "SolicitarReenvio", "ImportarIndices", "FazerBackup", "RestaurarBackup",
+          "RestaurarBackupAntigo", "ImprimirGuia"}) {
         QAction* acao = Acao(QString::fromLatin1(nome));
         connect(acao, &QAction::triggered, this,
                 [this, acao] { Indisponivel(TComandosPrincipal::LegendaSemMnemonico(acao)); });
@@ -459,8 +457,10 @@ void TfrmPrincipal::MarcarParticipacao() {
                                TUtilitarios::Instancia(), &limpeza);
     participacao.MarcarParticipacao(m_No);
     AtualizarArvore(m_No);
-    if (participacao.AbrirRelatorio())
-        Indisponivel(QStringLiteral("Relatório de inconsistências do fechamento"));
+    if (participacao.AbrirRelatorio()) {
+        TfrmListaInconsistencias inconsistencias(3, this);
+        inconsistencias.exec();
+    }
 }
 
 void TfrmPrincipal::DesmarcarParticipacao() {

@@ -265,7 +265,7 @@ TEST_F(TfrmPrincipalTest, ReceberArquivosMostraOResultadoDoCanalOuNada) {
 TEST_F(TfrmPrincipalTest, ComandosDeJanelasFuturasAvisam) {
     m_Instalacao.RegistroPequeno();
     Abrir();
-    for (const char* nome : {"Guias", "FazerBackup", "RelatorioFechamento", "CarregarSaldoRescisorio"}) {
+    for (const char* nome : {"Guias", "FazerBackup", "RelatorioOcorrenciaChave", "CarregarSaldoRescisorio"}) {
         m_Instalacao.Gravador().Limpar();
         QAction* acao = m_Janela->Acao(QString::fromLatin1(nome));
         acao->trigger();

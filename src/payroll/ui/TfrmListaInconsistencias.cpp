@@ -1,5 +1,6 @@
 #include "TfrmListaInconsistencias.h"
 
+#include "TAberturaRelatorio.h"
 #include "TFormatacao.h"
 #include "TInconsistencia.h"
 #include "TTextoInconsistencia.h"
@@ -34,7 +35,7 @@ QTableWidgetItem* Celula(const QString& texto, Qt::Alignment alinhamento = Qt::A
 } // namespace
 
 TfrmListaInconsistencias::TfrmListaInconsistencias(int arquivo, QWidget* parent, TDBUtils* banco)
-    : QDialog(parent), m_Arquivo(arquivo), m_Tabela(new QTableWidget(this)) {
+    : QDialog(parent), m_Arquivo(arquivo), m_Banco(banco), m_Tabela(new QTableWidget(this)) {
     setObjectName(QStringLiteral("frmListaInconsistencias"));
     setWindowTitle(TituloArquivo(arquivo));
     m_Tabela->setObjectName(QStringLiteral("grdInconsistencias"));
@@ -52,6 +53,11 @@ TfrmListaInconsistencias::TfrmListaInconsistencias(int arquivo, QWidget* parent,
     QPushButton* fechar = botoes->addButton(QStringLiteral("&Fechar"), QDialogButtonBox::AcceptRole);
     fechar->setObjectName(QStringLiteral("btnFechar"));
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // The printed report of the same rows, in the preview.
+    QPushButton* imprimir = botoes->addButton(QStringLiteral("&Imprimir..."), QDialogButtonBox::ActionRole);
+    imprimir->setObjectName(QStringLiteral("btnImprimir"));
+    connect(imprimir, &QPushButton::clicked, this,
+            [this] { TAberturaRelatorio::Inconsistencias(m_Arquivo, this, m_Banco); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Tabela);

@@ -7,7 +7,8 @@ class TDBUtils;
 
 // The inconsistencies of one file kind in a plain table (line, record, code, message text with
 // the field content in its '&', company, PIS and worker), in the order they were recorded.
-// Shown after a failed payroll import or closing when the user asks to see them.
+// Shown after a failed payroll import or closing when the user asks to see them; "&Imprimir..."
+// opens their printed report in the preview.
 class TfrmListaInconsistencias : public QDialog {
     Q_OBJECT
 
@@ -22,5 +23,6 @@ private:
     void Carregar(TDBUtils* banco);
 
     int m_Arquivo;
+    TDBUtils* m_Banco;
     QTableWidget* m_Tabela;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+class QString;
+class QWidget;
+class TDBUtils;
+
+// Opens the reports the windows offer in the preview; a report with nothing to
+// print shows RE0086 instead.
+class TAberturaRelatorio {
+public:
+    // The inconsistencies of a file kind (3: the closing's report, others: the
+    // load report).
+    static void Inconsistencias(int arquivo, QWidget* pai, TDBUtils* banco = nullptr);
+    // A listing of the catalogue by name ("empresas", "trabalhadores", ...), without filters.
+    static void Listagem(const QString& nome, QWidget* pai, TDBUtils* banco = nullptr);
+};
