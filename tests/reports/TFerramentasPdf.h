@@ -9,7 +9,7 @@
 inline QString ExecutarPoppler(const QString& programa, const QStringList& argumentos) {
     QProcess processo;
     processo.start(programa, argumentos);
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
         return QString();
     return QString::fromUtf8(processo.readAllStandardOutput());
 }
@@ -18,6 +18,6 @@ inline QString ExecutarPoppler(const QString& programa, const QStringList& argum
 inline bool ExecutouPoppler(const QString& programa, const QStringList& argumentos) {
     QProcess processo;
     processo.start(programa, argumentos);
-    return processo.waitForFinished(60000) && processo.exitStatus() == QProcess::NormalExit &&
+    return processo.waitForFinished(30000) && processo.exitStatus() == QProcess::NormalExit &&
            processo.exitCode() == 0;
 }

@@ -4,6 +4,7 @@
 
 #include "TCatalogoRelatorios.h"
 #include "TFixturaFechamento.h"
+#include "TImpressaoTexto.h"
 
 #include <gtest/gtest.h>
 

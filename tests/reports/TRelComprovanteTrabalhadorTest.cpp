@@ -5,10 +5,12 @@
 #include "TDocumentoComprovante.h"
 #include "TFerramentasPdf.h"
 #include "TFixturaFechamento.h"
+#include "TImpressaoTexto.h"
 #include "TSaidaPdf.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,7 +51,7 @@ const QStringList kDemonstrativoCarla{
     "UF: GO",
     "FPAS: 507",
     "Simples: 1",
-    "CNAE: ",
+    "CNAE: 4120400",
     "CNPJ/CEI Tomador de serviço: ",
     "Dados do Trabalhador",
     "Nome: CARLA",

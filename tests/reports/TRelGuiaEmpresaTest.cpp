@@ -7,6 +7,7 @@
 #include "TFerramentasPdf.h"
 #include "TFixturaFechamento.h"
 #include "TImagemDocumento.h"
+#include "TImpressaoTexto.h"
 #include "TLeitorBarrasTeste.h"
 #include "TSaidaPdf.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

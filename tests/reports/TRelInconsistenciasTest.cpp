@@ -2,8 +2,10 @@
 #include "TRelInconsistenciaFechamento.h"
 
 #include "TBancoTeste.h"
+#include "TImpressaoTexto.h"
 
 #include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace {

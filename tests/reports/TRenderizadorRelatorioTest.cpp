@@ -2,10 +2,12 @@
 
 #include "TAplicacaoGrafica.h"
 #include "TFerramentasPdf.h"
+#include "TImpressaoTexto.h"
 #include "TSaidaPdf.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +48,11 @@ TEST(TRenderizadorRelatorioTest, PdfIsAnA4DocumentWithSelectableTextAndEmbeddedF
         const QString info = ExecutarPoppler("pdfinfo", {caminho});
         ASSERT_FALSE(info.isEmpty()) << "pdfinfo";
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))));
-        EXPECT_TRUE(info.contains(paisagem ? "841.89 x 595.276 pts (A4)" : "595.276 x 841.89 pts (A4)"))
+        const QRegularExpressionMatch folha =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts \\(A4\\)"))
+                .match(info);
+        ASSERT_TRUE(folha.hasMatch()) << info.toStdString();
+        EXPECT_EQ(folha.captured(1).toDouble() > folha.captured(2).toDouble(), paisagem)
             << info.toStdString();
         EXPECT_TRUE(info.contains("RELAÇÃO DE TESTE"));
 
