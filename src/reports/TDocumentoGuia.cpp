@@ -11,7 +11,7 @@ constexpr int kMargem = 80;
 constexpr int kAlturaVia = TDocumento::kAlturaA4 / 2;
 constexpr int kLargura = TDocumento::kLarguraA4 - 2 * kMargem;
 constexpr int kLinha = 105; // height of a row of field boxes
-constexpr int kTopoCampos = 170;
+constexpr int kTopoCampos = 195;
 constexpr int kTopoCodigo = kTopoCampos + 5 * kLinha + 110;
 
 QFont Fonte(int tamanho, bool negrito = false) {
