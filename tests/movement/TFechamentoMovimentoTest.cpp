@@ -1,6 +1,6 @@
 #include "TFechamentoMovimento.h"
 
-#include "TConclusaoFechamento.h"
+#include "TConclusaoTeste.h"
 #include "TFixturaMovimento.h"
 #include "TGeradorArquivo.h"
 #include "TImagemArvore.h"
@@ -35,14 +35,8 @@ public:
         if (resultado == TResultadoGeracao::Falha)
             m_Banco.Execute("INSERT INTO SFGTBG18_INCONSISTENCIA_ARQUIVO (NU_INCONSISTENCIA, NU_MENSAGEM, "
                             "NU_ARQUIVO) VALUES (999, 372, 3)");
-        if (resultado == TResultadoGeracao::Sucesso) {
-            std::vector<TChaveVinculo> participantes;
-            const auto linhas = m_Banco.Query("SELECT * FROM SFGTBG04_VINCULO_EMPREGATICIO "
-                                              "WHERE IC_ESTADO_MOVIMENTO = 1");
-            for (linhas->Primeiro(); !linhas->Fim(); linhas->Proximo())
-                participantes.push_back(TChaveVinculo::DaLinha(*linhas));
-            TConclusaoFechamento::Concluir(m_Banco, participantes);
-        }
+        if (resultado == TResultadoGeracao::Sucesso)
+            ConcluirParticipantes(m_Banco);
         return resultado;
     }
 
