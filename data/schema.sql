@@ -659,6 +659,13 @@ CREATE INDEX IX_SFGTBT18_CHAVE ON SFGTBT18_INDICE_PRORATA
 
 CREATE INDEX IX_SFGTBT18_RECOLHIMENTO ON SFGTBT18_INDICE_PRORATA (DT_RECOLHIMENTO_PRORATA);
 
+-- The program's own mark: one row while the index tables above hold the synthetic figures of
+-- "zorv-cli indices demo" (the edital month they were built for); loading the official tables
+-- deletes it. A database created without this table gets it when the demonstration fills it.
+CREATE TABLE ZORV_INDICES_DEMONSTRACAO (
+    DT_EDITAL                      DATE NOT NULL
+);
+
 -- ---------------------------------------------------------------------------
 -- Version of the database structure
 -- ---------------------------------------------------------------------------

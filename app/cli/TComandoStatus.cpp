@@ -4,6 +4,7 @@
 #include "TConsultasSistema.h"
 #include "TConversao.h"
 #include "TIbxUtils.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TSessaoCli.h"
 #include "TUtilitarios.h"
 
@@ -27,7 +28,10 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
     int empresas = 0;
     bool primeiraExecucao = false;
     QString versao;
+    TMarcaIndicesDemonstracao indicesDemonstracao(banco);
+    bool demonstracao = false;
     try {
+        demonstracao = indicesDemonstracao.Marcada();
         // Companies are the rows in state "E" or "A"; the first-run window opens only when the
         // table holds no row at all (not even the responsible party's).
         empresas = banco
@@ -53,6 +57,10 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
         objeto[QStringLiteral("gravaArquivo")] = configuracao.GravaArquivo();
         objeto[QStringLiteral("dataPagamento")] = TConversao::TextoData(ambiente.DataPagamento());
         objeto[QStringLiteral("dataEditalProrata")] = TConversao::TextoData(ambiente.DataEditalProrata());
+        objeto[QStringLiteral("indicesDemonstracao")] = demonstracao;
+        if (demonstracao)
+            objeto[QStringLiteral("editalDemonstracao")] =
+                indicesDemonstracao.Edital().toString(QStringLiteral("yyyy-MM"));
         objeto[QStringLiteral("empresas")] = empresas;
         objeto[QStringLiteral("primeiraExecucao")] = primeiraExecucao;
         contexto.saida << QJsonDocument(objeto).toJson(QJsonDocument::Indented);
@@ -65,6 +73,10 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
                        << "GRAVA_ARQUIVO:          " << configuracao.GravaArquivo() << '\n'
                        << "Data de pagamento:      " << TextoDataOuNenhuma(ambiente.DataPagamento()) << '\n'
                        << "Edital pro-rata:        " << TextoDataOuNenhuma(ambiente.DataEditalProrata())
+                       << '\n'
+                       << "Índices:                "
+                       << (demonstracao ? TMarcaIndicesDemonstracao::Aviso(indicesDemonstracao.Edital())
+                                        : QStringLiteral("tabelas carregadas"))
                        << '\n'
                        << "Empresas cadastradas:   " << empresas << '\n';
         if (primeiraExecucao)

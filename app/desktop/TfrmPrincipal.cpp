@@ -12,6 +12,7 @@
 #include "TFramePadrao.h"
 #include "TIbxUtils.h"
 #include "TLimpezaComplementosSaldo.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TParticipacao.h"
 #include "TPastas.h"
 #include "TRecepcaoArquivos.h"
@@ -185,6 +186,21 @@ void TfrmPrincipal::ConstruirArvore() {
     // A failing build leaves the tree empty; the window opens all the same.
     TArvore::Instancia().Construir();
     AtualizarArvore(0);
+    MostrarIndices();
+}
+
+// The title says when the index tables are the demonstration's synthetic ones.
+void TfrmPrincipal::MostrarIndices() {
+    TMarcaIndicesDemonstracao marca(Banco());
+    bool demonstracao = false;
+    try {
+        demonstracao = marca.Marcada();
+    } catch (const std::exception&) {
+        // Without the database the plain title stays.
+    }
+    setWindowTitle(demonstracao
+                       ? kLegenda + QStringLiteral(" - ") + TMarcaIndicesDemonstracao::Aviso(marca.Edital())
+                       : kLegenda);
 }
 
 TDBUtils& TfrmPrincipal::Banco() {

@@ -90,6 +90,7 @@ private:
     QLabel* CriarAvisoModoTeste();
     void ConectarComandos();
     void ConstruirArvore();
+    void MostrarIndices();
     void AoMudarItem(int aba, QTreeWidgetItem* item);
     void AoMudarAba(int aba);
     void AbrirMenuContexto(int aba, const QPoint& posicao);

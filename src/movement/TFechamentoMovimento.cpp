@@ -6,6 +6,7 @@
 #include "TDBUtils.h"
 #include "TGeradorArquivo.h"
 #include "TInconsistencia.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TResponsavel.h"
 #include "TUtilitarios.h"
 #include "TValidacaoMovimento.h"
@@ -48,6 +49,13 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
     m_NosInconsistentes.clear();
     m_MostrarRelatorio = false;
 
+    // Synthetic index tables never reach the bank; test mode transmits nothing.
+    if (!m_Ambiente.Configuracao().ModoTesteCanal() && TMarcaIndicesDemonstracao(m_Banco).Marcada()) {
+        m_Utilitarios.ExibirMensagemArgs(QStringLiteral("FE"), kErro, 0,
+                                         TMarcaIndicesDemonstracao::TextoRecusaFechamento(), 0, {},
+                                         TBotaoMensagem::OK);
+        return TResultadoFechamento::Recusado;
+    }
     TResponsavel responsavel(&m_Banco, &m_Arvore);
     if (!responsavel.ConsultarResponsavel()) {
         Mensagem(QStringLiteral("FE0144"), kErro);

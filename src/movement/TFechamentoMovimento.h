@@ -29,7 +29,8 @@ public:
     TFechamentoMovimento(TDBUtils& banco, TArvore& arvore, TAmbiente& ambiente, TUtilitarios& utilitarios,
                          TVerificadorCertificado& certificado, TGeradorArquivo& gerador);
 
-    // Steps: certificate (FE0261 / FE0380); no bond in state 1: FE0108; the closing
+    // Steps: index tables of the demonstration while not in test mode (refused, saying how to
+    // load the official ones); certificate (FE0261 / FE0380); no bond in state 1: FE0108; the closing
     // inconsistencies are emptied and every participating bond checked ("FECHAMENTO", mode 2),
     // any failure: FE0368; "990404" confirmation ("990492" in test mode); generation. Success:
     // the tree and the payment date show what the generation committed, then "990245"

@@ -7,6 +7,7 @@
 #include "TComplementoSaldo.h"
 #include "TDBUtils.h"
 #include "TEscopoTransacao.h"
+#include "TMarcaIndicesDemonstracao.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +64,10 @@ bool TIndicesDemonstracao::Preencher(const QDate& edital) {
         if (TCalendarioBancario::DiaUtil(dia))
             m_Recolhimentos << dia;
     try {
+        TMarcaIndicesDemonstracao marca(m_Banco);
+        marca.GarantirTabela();
         TEscopoTransacao escopo(m_Banco);
+        marca.Marcar(m_Resumo.edital);
         for (const char* tabela : {"SFGTBT15_DIA_UTIL", "SFGTBT16_INDICE_GUIA_RESCISORIA",
                                    "SFGTBT17_INDICE_SIMPLIFICADO", "SFGTBT18_INDICE_PRORATA"})
             m_Banco.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabela));

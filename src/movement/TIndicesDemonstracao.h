@@ -26,8 +26,9 @@ struct TResumoIndicesDemonstracao {
 // figures: amounts computed with them are not amounts due.
 //
 // Fill (edital month E) replaces, in one transaction, the whole content of the four tables,
-// erases the open collection (its payment date belongs to the replaced tables), reloads the
-// environment's dates and computes again the balance complements of the bonds not yet sent:
+// marks them as synthetic (TMarcaIndicesDemonstracao), erases the open collection (its payment date belongs
+// to the replaced tables), reloads the environment's dates and computes again the balance complements of the
+// bonds not yet sent:
 //
 // - SFGTBT15_DIA_UTIL: every working day (TCalendarioBancario) from 01/01/1967 to the last day
 //   of the 24th month after E.

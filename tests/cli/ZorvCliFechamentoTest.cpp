@@ -115,6 +115,9 @@ const QString& Modelo() {
         EXPECT_EQ(TExecucaoCli::Rodar(h, {"init"}).codigo, 0);
         const TExecucaoCli indices = TExecucaoCli::Rodar(h, {"indices", "demo", "--edital", "2026-03"});
         EXPECT_EQ(indices.codigo, 0) << indices.erro.toStdString();
+        // The tables stand for the official ones here: their demonstration mark is cleared, as
+        // the official import clears it.
+        Conectar(h)->Execute("DELETE FROM ZORV_INDICES_DEMONSTRACAO");
 
         const QString maria = G::PISValido(1234567891);
         const QString jose = G::PISValido(1234567892);
@@ -376,6 +379,27 @@ TEST(ZorvCliFechamento, RecusaAntesDoEnvioNaoMudaNada) {
         EXPECT_TRUE(depois.inconsistencias.empty());
         EXPECT_TRUE(caso.Enviados().isEmpty());
     }
+}
+
+// Index tables marked as the demonstration's: "status" says so, a closing through the channel is
+// refused with the way to load the official tables and changes nothing; the test mode closes.
+TEST(ZorvCliFechamento, IndicesDeDemonstracaoNaoSaemPeloCanal) {
+    TCasoFechamento caso;
+    Conectar(caso.Home())->Execute("INSERT INTO ZORV_INDICES_DEMONSTRACAO (DT_EDITAL) VALUES ('2026-03-01')");
+    const TExecucaoCli status = caso.Rodar({"status"});
+    EXPECT_TRUE(status.saida.contains("Tabelas de índices de DEMONSTRAÇÃO (edital 03/2026)"))
+        << Saidas(status);
+    const TExecucaoCli json = caso.Rodar({"status", "--json"});
+    EXPECT_TRUE(json.saida.contains("\"indicesDemonstracao\": true")) << Saidas(json);
+
+    const TEstadoBanco antes = TEstadoBanco::Ler(caso.Home());
+    const TExecucaoCli fechar = caso.Rodar({"fechar", "--yes"});
+    EXPECT_EQ(fechar.codigo, 1) << Saidas(fechar);
+    EXPECT_TRUE(fechar.erro.contains("Importar > Índices do FGTS")) << Saidas(fechar);
+    EXPECT_EQ(TEstadoBanco::Ler(caso.Home()).tabelas, antes.tabelas);
+    EXPECT_TRUE(caso.Enviados().isEmpty());
+
+    EXPECT_EQ(caso.Rodar({"fechar", "--sem-canal", "--yes"}).codigo, 0);
 }
 
 // The test mode of one run: no certificate needed, nothing in the mailbox, the protocol from the

@@ -3,6 +3,7 @@
 #include "TConclusaoFechamento.h"
 #include "TDataEdicao.h"
 #include "TFixturaMovimentoDesktop.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TResponsavel.h"
 #include "TTarefaEnsaiada.h"
 #include "TVerificadorCertificado.h"
@@ -74,6 +75,15 @@ protected:
 };
 
 } // namespace
+
+// While the index tables are the demonstration's, the frame says so.
+TEST_F(TfrmAbreMovimentoTest, AvisoDeIndicesDeDemonstracao) {
+    EXPECT_TRUE(Quadro().AvisoIndices()->isHidden());
+    TMarcaIndicesDemonstracao(f.Banco()).Marcar(QDate(2026, 3, 1));
+    Quadro().Exibir(f.Registro());
+    EXPECT_FALSE(Quadro().AvisoIndices()->isHidden());
+    EXPECT_TRUE(Quadro().AvisoIndices()->text().contains("DEMONSTRAÇÃO (edital 03/2026)"));
+}
 
 // "&Nova Abertura" turns the frame into editing (only Salvar and Cancelar show, the date can be
 // typed, the window's navigation is off); "&Cancelar" puts the date back and undoes all of it.

@@ -6,6 +6,7 @@
 #include "TIconesArvore.h"
 #include "TImagemArvore.h"
 #include "TInstalacaoDesktopTeste.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TModalTeste.h"
 #include "TfrmAjuda.h"
 #include "TfrmLocalizar.h"
@@ -240,6 +241,15 @@ TEST_F(TfrmPrincipalTest, MarcarSemMovimentoAbertoMostraFE0062) {
     m_Janela->MarcarParticipacao();
     ASSERT_EQ(m_Instalacao.Gravador().Caixas().size(), 1u);
     EXPECT_EQ(m_Instalacao.Gravador().Caixas()[0].texto, "O item selecionado não pode ser modificado.");
+}
+
+// The title tells when the index tables are the demonstration's.
+TEST_F(TfrmPrincipalTest, LegendaComIndicesDeDemonstracao) {
+    m_Instalacao.RegistroPequeno();
+    TMarcaIndicesDemonstracao(m_Instalacao.Banco()).Marcar(QDate(2026, 3, 1));
+    TfrmPrincipal& janela = Abrir();
+    EXPECT_TRUE(janela.windowTitle().startsWith("ZORV Eletrônica - Tabelas de índices de DEMONSTRAÇÃO"))
+        << janela.windowTitle().toStdString();
 }
 
 TEST_F(TfrmPrincipalTest, ReceberArquivosMostraOResultadoDoCanalOuNada) {

@@ -4,6 +4,7 @@
 #include "TFixturaMovimento.h"
 #include "TGeradorArquivo.h"
 #include "TImagemArvore.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TResponsavel.h"
 #include "TVerificadorCertificado.h"
 
@@ -133,6 +134,33 @@ TEST_F(TFechamentoMovimentoTest, FalhaDaGeracaoNadaMuda) {
     EXPECT_EQ(Fechar(), TResultadoFechamento::GeracaoCancelada);
     NadaMudou();
     EXPECT_EQ(gerador.chamadas, 3);
+}
+
+// Demonstration index tables: a closing that would transmit is refused before anything else,
+// saying how to load the official tables; the test mode closes.
+TEST_F(TFechamentoMovimentoTest, IndicesDeDemonstracaoSoEmModoDeTeste) {
+    TMarcaIndicesDemonstracao(f.Banco()).Marcar(QDate(2026, 3, 1));
+    const TConfiguracao original = f.Ambiente().Configuracao();
+    struct TCaso {
+        const char* configuracao;
+        TResultadoFechamento esperado;
+    };
+    const TCaso casos[] = {{"SELECIONA_ARQUIVO_TELVIA=S", TResultadoFechamento::Recusado},
+                           {"SELECIONA_ARQUIVO_TELVIA=N", TResultadoFechamento::Concluido}};
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.configuracao);
+        f.Ambiente().DefinirConfiguracao(TConfiguracao::DeLinhas({QString::fromLatin1(caso.configuracao)}));
+        EXPECT_EQ(Fechar(), caso.esperado);
+        if (caso.esperado == TResultadoFechamento::Recusado) {
+            ASSERT_EQ(f.Gravador().Dialogos().size(), 1u);
+            EXPECT_TRUE(f.Gravador().Dialogos()[0].texto.contains("Importar > Índices do FGTS"));
+            EXPECT_EQ(gerador.chamadas, 0);
+            EXPECT_TRUE(certificado.inscricao.isEmpty()) << "refused before the certificate";
+            NadaMudou();
+        }
+    }
+    f.Ambiente().DefinirConfiguracao(original);
+    EXPECT_EQ(gerador.chamadas, 1);
 }
 
 TEST_F(TFechamentoMovimentoTest, NaoNaConfirmacaoNadaMuda) {

@@ -4,6 +4,7 @@
 #include "TBancoTeste.h"
 #include "TCalculo.h"
 #include "TCalendarioBancario.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TVinculo.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,31 @@ int Contar(TDBUtils& banco, const QString& sql, const TParametros& parametros = 
     return banco.Query(sql, parametros)->Valor(0).AsInteger();
 }
 } // namespace
+
+// The fill marks the tables as synthetic (its edital month); the official import's clearing
+// takes the mark away. A database made before the mark's table existed reads as unmarked and
+// gets the table at its next fill.
+TEST(TIndicesDemonstracaoTest, MarcaAsTabelasComoSinteticas) {
+    TBancoTeste teste;
+    TDBUtils& banco = teste.Banco();
+    TMarcaIndicesDemonstracao marca(banco);
+    EXPECT_FALSE(marca.Marcada());
+    banco.Execute("DROP TABLE ZORV_INDICES_DEMONSTRACAO");
+    EXPECT_FALSE(marca.Marcada());
+    EXPECT_NO_THROW(marca.Limpar());
+
+    TIndicesDemonstracao indices(banco);
+    ASSERT_TRUE(indices.Preencher(QDate(2026, 3, 17)));
+    ASSERT_TRUE(marca.Marcada());
+    EXPECT_EQ(marca.Edital(), QDate(2026, 3, 1));
+    ASSERT_TRUE(indices.Preencher(QDate(2026, 4, 2)));
+    EXPECT_EQ(Contar(banco, "SELECT COUNT(*) FROM ZORV_INDICES_DEMONSTRACAO"), 1);
+    ASSERT_TRUE(marca.Marcada());
+    EXPECT_EQ(marca.Edital(), QDate(2026, 4, 1));
+
+    marca.Limpar();
+    EXPECT_FALSE(marca.Marcada());
+}
 
 TEST(TIndicesDemonstracaoTest, PreencheAsQuatroTabelasDoEdital) {
     TBancoTeste teste;

@@ -7,6 +7,7 @@
 #include "TFechamentoMovimento.h"
 #include "TIbxUtils.h"
 #include "TJanelaPrincipal.h"
+#include "TMarcaIndicesDemonstracao.h"
 #include "TSimulacaoJanela.h"
 #include "TUtilitarios.h"
 #include "TfrmListaInconsistencias.h"
@@ -61,8 +62,15 @@ TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
     linha->addWidget(m_DataRecolhimento);
     linha->addStretch(1);
 
+    // Shown while the index tables are the demonstration's.
+    m_AvisoIndices = new QLabel(this);
+    m_AvisoIndices->setObjectName(QStringLiteral("lblIndicesDemonstracao"));
+    m_AvisoIndices->setWordWrap(true);
+    m_AvisoIndices->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+
     Conteudo()->addWidget(titulo);
     Conteudo()->addWidget(grupo);
+    Conteudo()->addWidget(m_AvisoIndices);
     Conteudo()->addStretch(1);
 
     // The frame's commands stand before the base's "&Salvar" and "&Cancelar", which take their
@@ -84,6 +92,7 @@ TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
     m_Abertura->Mostrar();
     m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
     Atualizar();
+    MostrarIndices();
 }
 
 TfrmAbreMovimento::~TfrmAbreMovimento() = default;
@@ -92,6 +101,18 @@ void TfrmAbreMovimento::DefinirFechamento(TVerificadorCertificado* certificado,
                                           TGeradorArquivoJanela::TFabricaTarefa fabrica) {
     m_Certificado = certificado;
     m_FabricaFechamento = std::move(fabrica);
+}
+
+void TfrmAbreMovimento::MostrarIndices() {
+    TMarcaIndicesDemonstracao marca(TIbxUtils::Instancia());
+    bool demonstracao = false;
+    try {
+        demonstracao = marca.Marcada();
+    } catch (const std::exception&) {
+        // Without the database nothing is told.
+    }
+    m_AvisoIndices->setText(demonstracao ? TMarcaIndicesDemonstracao::Aviso(marca.Edital()) : QString());
+    m_AvisoIndices->setVisible(demonstracao);
 }
 
 void TfrmAbreMovimento::Atualizar() {
@@ -108,6 +129,7 @@ void TfrmAbreMovimento::Exibir(const TRecArvore& /*no*/) {
     m_Abertura->Mostrar();
     m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
     Atualizar();
+    MostrarIndices();
 }
 
 void TfrmAbreMovimento::AoMudarEdicao(bool emEdicao) {

@@ -35,6 +35,8 @@ public:
     QPushButton* BotaoNovaAbertura() const { return m_BotaoNovaAbertura; }
     QPushButton* BotaoSimulacao() const { return m_BotaoSimulacao; }
     QPushButton* BotaoFechamento() const { return m_BotaoFechamento; }
+    // The notice of demonstration index tables (hidden while the tables are not marked).
+    QLabel* AvisoIndices() const { return m_AvisoIndices; }
 
 public slots:
     void btnNovaAberturaClick();
@@ -49,6 +51,8 @@ protected:
 private:
     // Shows the core's date and the enabled state of the commands.
     void Atualizar();
+    // Shows the notice when the index tables are the demonstration's.
+    void MostrarIndices();
     // The lock of the window during a closing: the tree and menus, and the frame's commands.
     void Bloquear(bool bloquear);
 
@@ -57,6 +61,7 @@ private:
     QPushButton* m_BotaoNovaAbertura;
     QPushButton* m_BotaoSimulacao;
     QPushButton* m_BotaoFechamento;
+    QLabel* m_AvisoIndices = nullptr;
     TVerificadorCertificado* m_Certificado = nullptr;
     TGeradorArquivoJanela::TFabricaTarefa m_FabricaFechamento;
 };
