@@ -31,14 +31,9 @@ TRecepcaoArquivos::TMensagemResultado TRecepcaoArquivos::MensagemDoResultado(int
         return {QStringLiteral("RA0199"), kErro};
     case 11:
         return {QStringLiteral("RA0200"), kErro};
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 10:
-        return {QStringLiteral("RA0162"), kErro};
     default:
-        return {};
+        // 4 to 7, 10 and every result the table does not list: a failure of the exchange.
+        return {QStringLiteral("RA0162"), kErro};
     }
 }
 

@@ -17,13 +17,13 @@ public:
                       TVerificadorCertificado& certificado);
 
     // What a channel result tells: its message code and dialog kind (2 information, 1 error);
-    // an empty code for a result that shows nothing.
     struct TMensagemResultado {
         QString codigo;
         int tipo = 0;
     };
     // 0 "RA0006" and 1 "RA0196" as information; 2 "RA0256", 3 "RA0197", 8 "RA0198",
-    // 9 "RA0199", 11 "RA0200", 4 to 7 and 10 "RA0162" as errors; any other value nothing.
+    // 9 "RA0199", 11 "RA0200" as errors; any other value (4 to 7, 10, 12 on, negative) "RA0162"
+    // as an error.
     static TMensagemResultado MensagemDoResultado(int resultado);
 
     // Checks the certificate (the responsible party not found: FE0144; the check refused:

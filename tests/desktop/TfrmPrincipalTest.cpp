@@ -261,7 +261,7 @@ TEST_F(TfrmPrincipalTest, ReceberArquivosMostraOResultadoDoCanalOuNada) {
         int resultado;
         QStringList codigos;
     };
-    const Caso casos[] = {{0, {"RA0006"}}, {11, {"RA0200"}}, {7, {"RA0162"}}, {12, {}}};
+    const Caso casos[] = {{0, {"RA0006"}}, {11, {"RA0200"}}, {7, {"RA0162"}}, {12, {"RA0162"}}};
     for (const Caso& caso : casos) {
         m_Instalacao.Gravador().Limpar();
         canal.resultado = caso.resultado;

@@ -75,9 +75,10 @@ TEST(TRecepcaoArquivosResultadoTest, CadaResultadoDoCanalEmSuaMensagem) {
         int tipo;
     };
     const Caso casos[] = {
-        {0, "RA0006", 2},  {1, "RA0196", 2},  {2, "RA0256", 1}, {3, "RA0197", 1}, {4, "RA0162", 1},
-        {5, "RA0162", 1},  {6, "RA0162", 1},  {7, "RA0162", 1}, {8, "RA0198", 1}, {9, "RA0199", 1},
-        {10, "RA0162", 1}, {11, "RA0200", 1}, {12, "", 0},      {-1, "", 0},      {999, "", 0},
+        {0, "RA0006", 2},  {1, "RA0196", 2},  {2, "RA0256", 1},  {3, "RA0197", 1},
+        {4, "RA0162", 1},  {5, "RA0162", 1},  {6, "RA0162", 1},  {7, "RA0162", 1},
+        {8, "RA0198", 1},  {9, "RA0199", 1},  {10, "RA0162", 1}, {11, "RA0200", 1},
+        {12, "RA0162", 1}, {17, "RA0162", 1}, {-1, "RA0162", 1}, {999, "RA0162", 1},
     };
     for (const Caso& caso : casos) {
         const auto mensagem = TRecepcaoArquivos::MensagemDoResultado(caso.resultado);
@@ -86,7 +87,7 @@ TEST(TRecepcaoArquivosResultadoTest, CadaResultadoDoCanalEmSuaMensagem) {
     }
 }
 
-TEST_F(TRecepcaoArquivosTest, ResultadoDoCanalMostradoOuNada) {
+TEST_F(TRecepcaoArquivosTest, ResultadoDoCanalMostrado) {
     m_Canal.resultadoRecepcao = 3;
     EXPECT_EQ(Receber(), 3);
     EXPECT_EQ(Mensagens(), QStringList{"RA0197/1"});
@@ -94,7 +95,7 @@ TEST_F(TRecepcaoArquivosTest, ResultadoDoCanalMostradoOuNada) {
     m_Gravador.Limpar();
     m_Canal.resultadoRecepcao = 12;
     EXPECT_EQ(Receber(), 12);
-    EXPECT_TRUE(m_Gravador.Dialogos().empty());
+    EXPECT_EQ(Mensagens(), QStringList{"RA0162/1"});
     EXPECT_EQ(m_Canal.chamadasRecepcao, 2);
 }
 
