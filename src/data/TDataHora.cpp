@@ -1,5 +1,7 @@
 #include "TDataHora.h"
 
+#include <QTimeZone>
+
 #include <cmath>
 
 namespace {
@@ -36,9 +38,11 @@ QDateTime TDataHora::ParaDataHora(TDateTime valor) {
         return QDateTime();
     const double fracao = valor - std::floor(valor);
     const int milissegundos = static_cast<int>(std::llround(fracao * kMilissegundosPorDia));
+    // The reading of a clock, not a moment in a zone: built in UTC, where every day has its
+    // midnight (local midnight does not exist on the days summer time begins).
     if (milissegundos >= 86400000)
-        return QDateTime(data.addDays(1), QTime(0, 0));
-    return QDateTime(data, QTime::fromMSecsSinceStartOfDay(milissegundos));
+        return QDateTime(data.addDays(1), QTime(0, 0), QTimeZone::utc());
+    return QDateTime(data, QTime::fromMSecsSinceStartOfDay(milissegundos), QTimeZone::utc());
 }
 
 TDateTime TDataHora::Codificar(int ano, int mes, int dia) {

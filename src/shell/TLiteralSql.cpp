@@ -41,11 +41,11 @@ QString TLiteralSql::Dinheiro(double valor) {
 }
 
 QString TLiteralSql::Data(TDateTime data, bool apenasData, bool comMilissegundos) {
-    const QDateTime dataHora = TDataHora::ParaDataHora(data);
-    if (!(data > NullDate) || !dataHora.isValid())
+    if (!(data > NullDate) || !TDataHora::ParaData(data).isValid())
         return QStringLiteral("NULL");
-    QString formato = QStringLiteral("yyyy-MM-dd");
-    if (!apenasData)
-        formato += comMilissegundos ? QStringLiteral(" HH:mm:ss.zzz") : QStringLiteral(" HH:mm:ss");
-    return u'\'' + QLocale::c().toString(dataHora, formato) + u'\'';
+    if (apenasData)
+        return u'\'' + QLocale::c().toString(TDataHora::ParaData(data), QStringLiteral("yyyy-MM-dd")) + u'\'';
+    const QString formato =
+        comMilissegundos ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    return u'\'' + QLocale::c().toString(TDataHora::ParaDataHora(data), formato) + u'\'';
 }

@@ -15,6 +15,8 @@ TEST(TDataHora, DayCountMatchesTheOriginAndTheSentinels) {
 TEST(TDataHora, TimeOfDayIsTheFraction) {
     const QDateTime meioDia(QDate(2004, 1, 1), QTime(12, 0));
     EXPECT_DOUBLE_EQ(TDataHora::DeDataHora(meioDia), 37987.5);
-    EXPECT_EQ(TDataHora::ParaDataHora(37987.5), meioDia);
+    // A clock reading, in no time zone: the same day and time of day.
+    EXPECT_EQ(TDataHora::ParaDataHora(37987.5).date(), meioDia.date());
+    EXPECT_EQ(TDataHora::ParaDataHora(37987.5).time(), meioDia.time());
     EXPECT_EQ(TDataHora::ApenasData(37987.75), 37987.0);
 }

@@ -131,7 +131,8 @@ TEST_F(TIbxUtilsTest, ValuesRoundTripWithTheirTypes) {
     EXPECT_EQ(linhas->Campo("NOME").AsString(), QStringLiteral("JOSÉ DA CONCEIÇÃO"));
     EXPECT_DOUBLE_EQ(linhas->Campo("VALOR").AsFloat(), -0.05);
     EXPECT_EQ(linhas->Campo("DATA").AsDate(), QDate(2010, 9, 22));
-    EXPECT_EQ(TDataHora::ParaDataHora(linhas->Campo("MOMENTO").AsDateTime()), momento);
+    EXPECT_EQ(TDataHora::ParaDataHora(linhas->Campo("MOMENTO").AsDateTime()).date(), momento.date());
+    EXPECT_EQ(TDataHora::ParaDataHora(linhas->Campo("MOMENTO").AsDateTime()).time(), momento.time());
     EXPECT_EQ(linhas->Campo("FLAG").AsString(), QStringLiteral("A")) << "CHAR(1) must come without padding";
     EXPECT_EQ(linhas->Campo("INSC").AsInt64(), 12345678000195);
     linhas->Proximo();
