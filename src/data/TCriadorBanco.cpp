@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace {
 const QString kPastaDados = QStringLiteral(":/dados");
@@ -45,8 +46,48 @@ QStringList TCriadorBanco::Comandos(const QString& script) {
     return comandos;
 }
 
+QString TCriadorBanco::ArquivoProvisorio(const QString& caminho) {
+    return caminho + QStringLiteral(".criando");
+}
+
 void TCriadorBanco::Criar() {
-    m_Banco.CriarBanco();
+    const QString destino = m_Banco.CaminhoBanco();
+    if (TFirebird::EhServidor(destino)) {
+        // A server's file cannot be moved from here: it is made in place.
+        m_Banco.CriarBanco();
+        Preencher(false);
+        return;
+    }
+    if (QFileInfo::exists(destino))
+        m_Banco.CriarBanco(); // refuses, as for any existing file
+    // The database is made under another name and takes its own only when complete, so that a
+    // creation stopped half-way (the process killed) never leaves a partial database behind;
+    // the file such a creation left under the other name is replaced by the next one.
+    QLockFile trava(destino + QStringLiteral(".lock"));
+    if (!trava.tryLock(0))
+        throw EBancoDados(QStringLiteral("Criação em andamento: %1").arg(trava.fileName()), 0,
+                          QStringLiteral("Outro programa está criando o banco de dados %1.").arg(destino));
+    const QString provisorio = ArquivoProvisorio(destino);
+    QFile::remove(provisorio);
+    m_Banco.DefinirCaminhoBanco(provisorio);
+    try {
+        m_Banco.CriarBanco();
+        Preencher(true);
+        m_Banco.Desconectar();
+    } catch (...) {
+        m_Banco.DefinirCaminhoBanco(destino);
+        throw;
+    }
+    m_Banco.DefinirCaminhoBanco(destino);
+    if (!QFile::rename(provisorio, destino)) {
+        QFile::remove(provisorio);
+        throw EBancoDados(QStringLiteral("rename %1 %2").arg(provisorio, destino), 0,
+                          QStringLiteral("Não foi possível gravar o banco de dados em %1.").arg(destino));
+    }
+    m_Banco.Connect();
+}
+
+void TCriadorBanco::Preencher(bool apagarSeFalhar) {
     try {
         ExecutarScript(kPastaDados + QStringLiteral("/schema.sql"));
         TEscopoTransacao escopo(m_Banco);
@@ -55,7 +96,7 @@ void TCriadorBanco::Criar() {
         escopo.Confirmar();
     } catch (...) {
         m_Banco.Desconectar();
-        if (!TFirebird::EhServidor(m_Banco.CaminhoBanco()))
+        if (apagarSeFalhar)
             QFile::remove(m_Banco.CaminhoBanco());
         throw;
     }

@@ -7,10 +7,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,36 @@ TEST_F(ZorvCliTest, CollectionDatesAndTheSqlLogFollowTheDatabaseAndTheSettings) 
     QFile log(Home() + "/VASKBD.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("SELECT COUNT(*) AS QUANTIDADE FROM SFGTBG02_EMPRESA"));
+}
+
+TEST(ZorvCliInit, AKilledCreationLeavesNoDatabaseAndTheNextInitMakesIt) {
+    // Killed at once when the new file appears, then a little later each time: whatever the
+    // moment, there is either no database or a complete one, and the next init ends the job.
+    for (const int atraso : {0, 150, 400, 900}) {
+        QTemporaryDir pasta;
+        const QString bd = pasta.path() + "/VASK/BD";
+        QProcess processo;
+        processo.start(QStringLiteral(ZORV_CLI), {"--home", pasta.path(), "init"});
+        ASSERT_TRUE(processo.waitForStarted());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (QDir(bd).entryList(QDir::Files).filter("FDB").isEmpty() && relogio.elapsed() < 30000 &&
+               processo.state() == QProcess::Running)
+            QThread::msleep(2);
+        QThread::msleep(static_cast<unsigned long>(atraso));
+        processo.kill();
+        processo.waitForFinished();
+
+        if (QFile::exists(bd + "/ZORV.FDB")) {
+            EXPECT_EQ(ZorvCli(pasta.path(), {"status"}).codigo, 0) << "a database left is complete";
+            continue;
+        }
+        const TSaida init = ZorvCli(pasta.path(), {"init"});
+        ASSERT_EQ(init.codigo, 0) << atraso << "ms: " << init.erro.toStdString();
+        const TSaida status = ZorvCli(pasta.path(), {"status", "--json"});
+        ASSERT_EQ(status.codigo, 0) << status.erro.toStdString();
+        EXPECT_EQ(QDir(bd).entryList(QDir::Files), QStringList{"ZORV.FDB"}) << "nothing else is left";
+    }
 }
 
 TEST(ZorvCliFalhas, MissingConfigurationAndFilesThatAreNotDatabases) {
