@@ -112,7 +112,7 @@ QString TCamposVinculoCli::Aplicar(TCamposCli& campos, TTrabalhador& trabalhador
     };
     auto decimal = [&campos](const char* campo, auto&& definir) {
         if (campos.Possui(QLatin1String(campo)))
-            definir(campos.Decimal(QLatin1String(campo)));
+            definir(campos.Dinheiro(QLatin1String(campo)));
     };
     auto data = [&campos](const char* campo, auto&& definir) {
         if (campos.Possui(QLatin1String(campo)))
@@ -165,6 +165,6 @@ QString TCamposVinculoCli::Aplicar(TCamposCli& campos, TTrabalhador& trabalhador
     // the worker's accounts; it is then the employer's ("E"), or none ("N") when zero.
     if (rescisao.OrigemSaldoRescisorio().trimmed() == QLatin1String("C"))
         return QStringLiteral("O saldo rescisório vem das contas do trabalhador e não pode ser informado.");
-    rescisao.InformarSaldoEmpresa(campos.Decimal(QStringLiteral("saldoRescisorio")));
+    rescisao.InformarSaldoEmpresa(campos.Dinheiro(QStringLiteral("saldoRescisorio")));
     return QString();
 }

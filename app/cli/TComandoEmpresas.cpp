@@ -15,14 +15,16 @@ int TComandoEmpresas::Executar(TContextoCli& contexto) {
     auto campos = TCamposCli::Ler(contexto.argumentos, {QStringLiteral("nome")}, erro);
     if (!campos)
         return ErroUso(contexto, erro);
+    const QString nome = campos->Pesquisa(QStringLiteral("nome"), TEmpresa::TamanhoRazaoSocial);
+    if (!campos->Erro().isEmpty())
+        return ErroUso(contexto, campos->Erro());
     TSessaoCli sessao(contexto.instalacao);
     if (!sessao.Pronta())
         return 1;
 
     TEmpresa empresa;
-    const bool listou = campos->Possui(QStringLiteral("nome"))
-                            ? empresa.PesquisarPorNome(campos->Texto(QStringLiteral("nome")))
-                            : empresa.ListarEmpresas();
+    const bool listou =
+        campos->Possui(QStringLiteral("nome")) ? empresa.PesquisarPorNome(nome) : empresa.ListarEmpresas();
     if (!listou)
         return TResultadoCli::FalhaLeitura(TCadastroEmpresa::Prefixo, empresa.CodigoErro());
     QJsonArray linhas;

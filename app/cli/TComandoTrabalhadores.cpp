@@ -26,10 +26,10 @@ int TComandoTrabalhadores::Executar(TContextoCli& contexto) {
         return ErroUso(contexto, QStringLiteral("Informe tipo e inscricao juntos."));
     const int tipo = static_cast<int>(campos->Inteiro(QStringLiteral("tipo")));
     const qint64 inscricao = campos->Inteiro(QStringLiteral("inscricao"));
+    const bool porNome = campos->Possui(QStringLiteral("nome"));
+    const QString nome = campos->Pesquisa(QStringLiteral("nome"), TTrabalhador::TamanhoNome);
     if (!campos->Erro().isEmpty())
         return ErroUso(contexto, campos->Erro());
-    const bool porNome = campos->Possui(QStringLiteral("nome"));
-    const QString nome = campos->Texto(QStringLiteral("nome"));
 
     TSessaoCli sessao(contexto.instalacao);
     if (!sessao.Pronta())

@@ -56,13 +56,19 @@ bool TCadastroTrabalhador::PossuiComplementosAposRescisao(TTrabalhador& trabalha
     return !linhas->Vazio();
 }
 
-TResultadoCadastro TCadastroTrabalhador::Salvar(TTrabalhador& trabalhador, bool inclusao, bool selecaoContasPossivel) {
+TResultadoCadastro TCadastroTrabalhador::Salvar(TTrabalhador& trabalhador, bool inclusao,
+                                                bool selecaoContasPossivel) {
     m_SelecaoContasPedida = false;
     if (!ValidarCampos(trabalhador).isEmpty())
         return TResultadoCadastro::Recusado;
     TVinculo& vinculo = trabalhador.Vinculo();
 
     if (inclusao) {
+        // A bond belongs to a registered company: refused before the question.
+        if (!trabalhador.EmpresaRegistrada()) {
+            Erro(trabalhador.CodigoErro());
+            return TResultadoCadastro::Recusado;
+        }
         if (Perguntar(QStringLiteral("0146"), 0) != TBotaoMensagem::ResultadoSim)
             return TResultadoCadastro::Cancelado;
         bool gravou = false;
@@ -96,7 +102,8 @@ TResultadoCadastro TCadastroTrabalhador::Salvar(TTrabalhador& trabalhador, bool 
         Erro(QStringLiteral("0144"));
         return TResultadoCadastro::Recusado;
     }
-    const int resposta = excluirComplementos ? Perguntar(QStringLiteral("0371"), 1) : Perguntar(QStringLiteral("0147"), 0);
+    const int resposta =
+        excluirComplementos ? Perguntar(QStringLiteral("0371"), 1) : Perguntar(QStringLiteral("0147"), 0);
     if (resposta != TBotaoMensagem::ResultadoSim)
         return TResultadoCadastro::Cancelado;
 
@@ -136,7 +143,8 @@ TResultadoCadastro TCadastroTrabalhador::Excluir(TTrabalhador& trabalhador) {
         Erro(QStringLiteral("0144"));
         return TResultadoCadastro::Recusado;
     }
-    if (Perguntar(estado == 1 ? QStringLiteral("0445") : QStringLiteral("0036"), 1) != TBotaoMensagem::ResultadoSim)
+    if (Perguntar(estado == 1 ? QStringLiteral("0445") : QStringLiteral("0036"), 1) !=
+        TBotaoMensagem::ResultadoSim)
         return TResultadoCadastro::Cancelado;
     try {
         TEscopoTransacao transacao(trabalhador.Banco());

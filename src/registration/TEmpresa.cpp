@@ -228,10 +228,10 @@ bool TEmpresa::ListarEmpresasComVinculo() {
 }
 
 bool TEmpresa::PesquisarPorNome(const QString& texto) {
-    // The parameter is typed wider than the column, so a longer text finds nothing instead of
-    // failing.
-    return ListarCom(QStringLiteral("E.NO_RAZAO_SOCIAL LIKE '%' || CAST(? AS VARCHAR(1000)) || '%'"),
-                     {texto});
+    // A text longer than the column is in no name (and would not fit the parameter).
+    if (texto.size() > TamanhoRazaoSocial)
+        return ListarCom(QStringLiteral("1 = 0"), {});
+    return ListarCom(QStringLiteral("E.NO_RAZAO_SOCIAL LIKE '%' || CAST(? AS VARCHAR(60)) || '%'"), {texto});
 }
 
 bool TEmpresa::ListarEmpresasComSaldo(int tipo, bool todos, const QString& ordem, qint64 numero, qint64 pis) {

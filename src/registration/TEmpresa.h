@@ -14,6 +14,9 @@ class TArvore;
 // result set they had.
 class TEmpresa : public TEstabelecimento {
 public:
+    // The length of the corporate name's column.
+    static constexpr int TamanhoRazaoSocial = 60;
+
     // Works on the given access object and navigation tree, or on the process-wide ones.
     explicit TEmpresa(TDBUtils* banco = nullptr, TArvore* arvore = nullptr);
     ~TEmpresa() override;
@@ -44,7 +47,8 @@ public:
     bool ListarEmpresas();
     // The companies that have some bond, same order.
     bool ListarEmpresasComVinculo();
-    // The companies whose corporate name contains the text, same order.
+    // The companies whose corporate name contains the text, same order (none for a text
+    // longer than the column).
     bool PesquisarPorNome(const QString& texto);
     // The companies with the sum of their workers' termination balances (SALDO_EMPRESA), the
     // accounts in situation 3 left out. Unless `todos`, a type, number or PIS above 0 restricts

@@ -266,6 +266,23 @@ bool TTrabalhador::VinculoExiste() {
     return true;
 }
 
+bool TTrabalhador::EmpresaRegistrada() {
+    DefinirCodigoErro(QString());
+    const TChaveVinculo chave = Vinculo().Chave();
+    try {
+        const auto linhas = Banco().Query(
+            QStringLiteral("SELECT COUNT(*) FROM SFGTBG02_EMPRESA WHERE NU_TIPO_INSO_EMPRA = ? AND "
+                           "NU_INSCRICAO = ? AND IC_ESTADO_EMPRESA IN ('E', 'A')"),
+            {chave.tipoInscricao, chave.inscricao});
+        if (linhas->Valor(0).AsInt64() > 0)
+            return true;
+        DefinirCodigoErro("0498");
+    } catch (const EBancoDados&) {
+        DefinirCodigoErro("0144");
+    }
+    return false;
+}
+
 bool TTrabalhador::Listar(const QString& condicao, const TParametros& parametros, const QString& ordem) {
     Consultar(TextoSelect() + TextoFrom() + condicao + ordem, parametros);
     Primeiro();
@@ -316,8 +333,12 @@ bool TTrabalhador::ListarTrabalhadores() {
 }
 
 bool TTrabalhador::PesquisarPorNome(const QString& texto) {
+    // A text longer than the column is in no name (and would not fit the parameter).
+    const bool cabe = texto.size() <= TamanhoNome;
     try {
-        Listar(QStringLiteral(" WHERE E.NO_EMPREGADO LIKE '%' || CAST(? AS VARCHAR(1000)) || '%'"), {texto},
+        Listar(cabe ? QStringLiteral(" WHERE E.NO_EMPREGADO LIKE '%' || CAST(? AS VARCHAR(80)) || '%'")
+                    : QStringLiteral(" WHERE 1 = 0"),
+               cabe ? TParametros{texto} : TParametros{},
                QStringLiteral(" ORDER BY E.NO_EMPREGADO, E.NU_PIS, V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, "
                               "V.DT_ADMISSAO_VINCULO, V.NU_CATEGORIA"));
         return true;
@@ -423,7 +444,7 @@ void TTrabalhador::AtualizarVinculo() {
 
 bool TTrabalhador::Incluir() {
     Vinculo().DefinirPIS(m_PIS.toLongLong());
-    if (VinculoExiste())
+    if (!EmpresaRegistrada() || VinculoExiste())
         return false;
     try {
         TEscopoTransacao escopo(Banco());

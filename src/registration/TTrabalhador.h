@@ -17,6 +17,9 @@ class TVinculo;
 // started the transaction.
 class TTrabalhador : public TNegocio {
 public:
+    // The length of the name's column.
+    static constexpr int TamanhoNome = 80;
+
     explicit TTrabalhador(TDBUtils* banco = nullptr);
     ~TTrabalhador() override;
 
@@ -42,6 +45,9 @@ public:
     // True, with 0208, when a bond with the key of the worker's bond is registered (true with
     // 0144 when the database cannot tell).
     bool VinculoExiste();
+    // True when the company of the worker's bond is registered (an employer, state "E" or
+    // "A"); otherwise false with 0498 (0144 when the database cannot tell).
+    bool EmpresaRegistrada();
 
     // Loads the worker-and-bond row of a bond. A failure sets 0144 and is passed on.
     bool ConsultarVinculoTrabalhador(const TChaveVinculo& chave);
@@ -51,14 +57,16 @@ public:
     QString NomePorPIS(qint64 pis);
     // Every worker-and-bond row, positioned on the first. False with 0144 on a failure.
     bool ListarTrabalhadores();
-    // The rows whose name contains the text. False with 0144 on a failure.
+    // The rows whose name contains the text (none for a text longer than the column). False
+    // with 0144 on a failure.
     bool PesquisarPorNome(const QString& texto);
     // A company's rows with the company name (NO_RAZAO_SOCIAL) and the termination data,
     // ordered by name. False with 0144 on a failure.
     bool ListarPorEmpresa(int tipo, qint64 inscricao);
 
     // Saves the worker with its bond and the bond's termination record, all or nothing. False
-    // with 0208 when the bond is already registered; an already registered worker is updated.
+    // with 0498 when the bond's company is not a registered employer, with 0208 when the bond
+    // is already registered; an already registered worker is updated.
     bool Incluir();
     // Updates the worker and, unless `trabalhadorApenas`, the bond (whose validation flag
     // becomes "N") and its termination record, all or nothing.

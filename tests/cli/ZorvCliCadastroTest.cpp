@@ -210,6 +210,12 @@ TEST_F(ZorvCliCadastroTest, CompanyOfTheResponsiblePartyStartsFromItsData) {
 }
 
 TEST_F(ZorvCliCadastroTest, FailedChecksShowTheScreensMessageAndWriteNothing) {
+    const TExecucaoCli semEmpresa = Cli(QStringList{"vinculo", "incluir"} + CamposVinculo() << "--yes");
+    ESPERAR_CODIGO(semEmpresa, 1);
+    EXPECT_TRUE(semEmpresa.erro.contains("400498 - ")) << "a bond of a company not registered";
+    EXPECT_FALSE(semEmpresa.saida.contains("400146")) << "refused before the question";
+    EXPECT_EQ(Lista(Cli({"trabalhadores", "--json"})).size(), 0);
+
     const TExecucaoCli cep = Cli(QStringList{"empresa", "incluir"} + CamposEmpresa("70000000") << "--yes");
     ESPERAR_CODIGO(cep, 1);
     EXPECT_TRUE(cep.erro.contains("100101 - ")) << cep.erro.toStdString();
@@ -250,6 +256,77 @@ TEST_F(ZorvCliCadastroTest, FailedChecksShowTheScreensMessageAndWriteNothing) {
         Objeto(Cli(QStringList{"vinculo", "mostrar"} + ChaveVinculo() << "--json"))["saldoRescisorio"]
             .toDouble(),
         1234.56);
+}
+
+TEST_F(ZorvCliCadastroTest, NumbersAreTakenAsTheEntryScreensTakeThem) {
+    ESPERAR_CODIGO(Cli(QStringList{"empresa", "incluir"} + CamposEmpresa() << "--yes"), 0);
+    ESPERAR_CODIGO(Cli(QStringList{"vinculo", "incluir"} + CamposVinculo() << "--yes"), 0);
+
+    // Refused before anything is written: the message names the field, the exit code is 2.
+    const struct {
+        const char* campo;
+        const char* valor;
+    } recusados[] = {
+        {"valorDissidio", "nan"},
+        {"valorDissidio", "inf"},
+        {"valorDissidio", "1e308"},
+        {"valorDissidio", "1.000"},
+        {"valorDissidio", "1,000.50"},
+        {"valorDissidio", "10,555"},
+        {"valorDissidio", "1.2345,00"},
+        {"valorDissidio", "1.00.0,00"},
+        {"valorDissidio", "0x10"},
+        {"valorDissidio", "10000000000000"},
+        {"remuneracaoRescisao", "-1"},
+        {"remuneracaoAnterior", "+1"},
+        {"valorAvisoPrevio", "-0,01"},
+        {"saldoRescisorio", "-5"},
+        {"valorPensao", "1 000"},
+        {"horasSemanais", "-40"},
+        {"horasSemanais", "4294967336"},
+        {"horasSemanais", "440"},
+        {"horasSemanais", "+4"},
+        {"sexo", "4294967297"},
+        {"avisoPrevio", "1.0"},
+        {"tipoTomador", "-1"},
+        {"inscricaoTomador", "123456789012345"},
+    };
+    for (const auto& caso : recusados) {
+        const QString campo = QString::fromLatin1(caso.campo);
+        const TExecucaoCli execucao =
+            Cli(QStringList{"vinculo", "alterar"} + ChaveVinculo() << campo + "=" + caso.valor << "--yes");
+        ESPERAR_CODIGO(execucao, 2) << campo.toStdString() << "=" << caso.valor;
+        EXPECT_TRUE(execucao.erro.contains(campo + ": \"" + caso.valor + "\""))
+            << execucao.erro.toStdString();
+    }
+    for (const QString& chave : {QStringLiteral("tipo=4294967297"), QStringLiteral("categoria=4294967297"),
+                                 QStringLiteral("pis=-1"), QStringLiteral("inscricao=1e5")}) {
+        QStringList argumentos = ChaveVinculo();
+        argumentos.replaceInStrings(QRegularExpression("^" + chave.section('=', 0, 0) + "=.*"), chave);
+        ESPERAR_CODIGO(Cli(QStringList{"vinculo", "mostrar"} + argumentos), 2) << chave.toStdString();
+    }
+    ESPERAR_CODIGO(Cli({"empresa", "alterar", "tipo=1", "inscricao=" + kEmpresa, "simples=4294967297"}), 2);
+    const QJsonObject intacto = Objeto(Cli(QStringList{"vinculo", "mostrar"} + ChaveVinculo() << "--json"));
+    EXPECT_DOUBLE_EQ(intacto["valorDissidio"].toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(intacto["remuneracaoRescisao"].toDouble(), 500.5);
+    EXPECT_EQ(intacto["horasSemanais"].toInt(), 44);
+
+    // Taken: ',' decimals with '.' between thousands, or '.' as the only separator.
+    const struct {
+        const char* valor;
+        double esperado;
+    } aceitos[] = {{"1.234,56", 1234.56}, {"1234,5", 1234.5},
+                   {"1234.56", 1234.56},  {"7", 7.0},
+                   {"0,01", 0.01},        {"9.999.999.999.999,99", 9999999999999.99}};
+    for (const auto& caso : aceitos) {
+        ESPERAR_CODIGO(Cli(QStringList{"vinculo", "alterar"} + ChaveVinculo()
+                           << QStringLiteral("remuneracaoAnterior=") + caso.valor << "--yes"),
+                       0)
+            << caso.valor;
+        const QJsonObject vinculo =
+            Objeto(Cli(QStringList{"vinculo", "mostrar"} + ChaveVinculo() << "--json"));
+        EXPECT_DOUBLE_EQ(vinculo["remuneracaoAnterior"].toDouble(), caso.esperado) << caso.valor;
+    }
 }
 
 TEST_F(ZorvCliCadastroTest, QuestionsWithoutYesTakeTheirDefault) {

@@ -204,6 +204,35 @@ TEST_F(TTrabalhadorGravacaoTest, IncluirWritesWorkerBondAndTerminationAndRefuses
     EXPECT_EQ(Linhas("SFGTBG04_VINCULO_EMPREGATICIO"), 1);
 }
 
+TEST_F(TTrabalhadorGravacaoTest, IncluirRefusesABondWhoseCompanyIsNotRegistered) {
+    // The responsible party alone (state "R") is not an employer.
+    banco().Execute("INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, "
+                    "IC_ESTADO_EMPRESA) VALUES (1, 12345678000195, 'ESCRITORIO', 'R')");
+    const struct {
+        const char* descricao;
+        int tipo;
+        qint64 inscricao;
+    } casos[] = {{"no inscription type", 0, kCNPJ},
+                 {"the company's CNPJ as a CEI", 2, kCNPJ},
+                 {"a negative inscription", 1, -kCNPJ},
+                 {"a valid CNPJ no company has", 1, 45723174000110LL},
+                 {"the responsible party's inscription", 1, 12345678000195LL}};
+    for (const auto& caso : casos) {
+        TTrabalhador trabalhador(&banco());
+        PreencherValido(trabalhador);
+        trabalhador.Vinculo().DefinirTipoInscricao(caso.tipo);
+        trabalhador.Vinculo().DefinirInscricao(caso.inscricao);
+        EXPECT_FALSE(trabalhador.Incluir()) << caso.descricao;
+        EXPECT_EQ(trabalhador.CodigoErro(), "0498") << caso.descricao;
+    }
+    EXPECT_EQ(Linhas("SFGTBG03_EMPREGADO"), 0);
+    EXPECT_EQ(Linhas("SFGTBG04_VINCULO_EMPREGATICIO"), 0);
+    EXPECT_EQ(Linhas("SFGTBG06_INFORMACAO_RESCISAO"), 0);
+    auto mensagem =
+        banco().Query("SELECT DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA WHERE NU_MENSAGEM = ?", {498});
+    EXPECT_FALSE(mensagem->Vazio()) << "the refusal has its catalogue text";
+}
+
 TEST_F(TTrabalhadorGravacaoTest, IncluirIsAllOrNothingAndUpdatesAKnownWorker) {
     TTrabalhador primeiro(&banco());
     PreencherValido(primeiro);
