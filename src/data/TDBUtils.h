@@ -68,6 +68,9 @@ public:
                          TComando* comando = nullptr) = 0;
     // A new statement object with its own transaction.
     virtual std::unique_ptr<TComando> CriarComando() = 0;
+    // When the last statement failed for a reason the user can act on (data locked by another
+    // user, database in use, server unreachable...), the plain text of that reason; else empty.
+    virtual QString ExplicacaoUltimaFalha() const { return QString(); }
 
     // The single process-wide instance: mode 0 answers it (or none), mode 1 creates it when
     // there is none, mode 2 forgets it; any other mode raises ENegocio.

@@ -326,6 +326,7 @@ void TIbxUtils::Registrar(const EBancoDados& falha, const QString& sql, const TP
 template <typename Trabalho>
 auto TIbxUtils::NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros,
                             Trabalho trabalho) {
+    m_UltimaExcecao.reset();
     TTransacao& transacao = TransacaoDe(comando);
     const bool estavaAtiva = transacao.Ativa();
     try {

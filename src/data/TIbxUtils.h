@@ -41,8 +41,11 @@ public:
     // Refuses (EBancoDados) when a file already exists there.
     void CriarBanco();
 
-    // The failure of the last Query or Execute that failed.
+    // The failure of the last Query or Execute, when it failed (every statement clears it).
     const std::optional<EBancoDados>& UltimaExcecao() const { return m_UltimaExcecao; }
+    QString ExplicacaoUltimaFalha() const override {
+        return m_UltimaExcecao ? m_UltimaExcecao->Explicacao() : QString();
+    }
 
 protected:
     void AbrirConexao() override;

@@ -69,6 +69,10 @@ TDialogoMensagem TUtilitarios::MontarMensagem(const QString& codigo, int tipo, i
             TDBUtils* banco = Banco();
             if (banco == nullptr)
                 throw EBancoDados(QStringLiteral("Banco de dados não conectado."), 0);
+            // The database failure a 0144 reports: its cause, when the user can act on it
+            // (read before the catalogue's own query replaces the last failure).
+            const QString causa =
+                codigo.right(4) == QLatin1String("0144") ? banco->ExplicacaoUltimaFalha() : QString();
             auto linha =
                 banco->Query(QStringLiteral("SELECT NU_MENSAGEM, DE_MENSAGEM FROM SFGTBT13_MENSAGEM_SISTEMA "
                                             "WHERE NU_MENSAGEM = ?"),
@@ -82,6 +86,8 @@ TDialogoMensagem TUtilitarios::MontarMensagem(const QString& codigo, int tipo, i
             } else {
                 dialogo.texto = linha->Campo(QStringLiteral("DE_MENSAGEM")).AsString();
             }
+            if (!causa.isEmpty())
+                dialogo.texto += QStringLiteral("\n\n") + causa;
         } catch (const std::exception&) {
             dialogo.texto = QStringLiteral("Não foi possível acessar a base de dados");
             dialogo.tipo = TTipoMensagem::Erro;

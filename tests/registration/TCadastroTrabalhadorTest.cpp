@@ -54,6 +54,32 @@ TEST_F(TCadastroTrabalhadorTest, ChecksShowTheFirstFailureWithThePrefixAndItsFie
     EXPECT_EQ(trabalhador.CTPS(), "0000123") << "the work card is padded as the entry field does on exit";
 }
 
+TEST_F(TCadastroTrabalhadorTest, ABondLockedByAnotherUserIsReportedAsLocked) {
+    TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
+    TTrabalhador trabalhador(&banco());
+    PreencherValido(trabalhador);
+    ASSERT_EQ(cadastro.Salvar(trabalhador, true), TResultadoCadastro::Gravado);
+
+    // Another user changes the same bond and has not finished.
+    auto outro = m_Teste.NovaConexao();
+    outro->StartTransaction();
+    outro->Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET QT_HORAS_TRBS_SMNA = 40");
+
+    trabalhador.Vinculo().DefinirHorasSemanais(30);
+    EXPECT_EQ(cadastro.Salvar(trabalhador, false), TResultadoCadastro::Recusado);
+    outro->Rollback();
+    ASSERT_FALSE(m_Gravador.Dialogos().empty());
+    const QString texto = m_Gravador.Dialogos().back().texto;
+    EXPECT_TRUE(texto.startsWith("400144")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("alterados por outro usuário")) << texto.toStdString();
+
+    // The next failure of another kind does not inherit that cause.
+    m_Gravador.Limpar();
+    banco().Execute("UPDATE SFGTBG04_VINCULO_EMPREGATICIO SET QT_HORAS_TRBS_SMNA = 44");
+    m_Utilitarios.ExibirMensagem("400144", 1, 0, QString(), 0, TBotaoMensagem::OK);
+    EXPECT_FALSE(m_Gravador.Dialogos().back().texto.contains("outro usuário"));
+}
+
 TEST_F(TCadastroTrabalhadorTest, InclusionAlterationAndDeletionFollowTheirQuestions) {
     TCadastroTrabalhador cadastro(m_Utilitarios, &banco());
     TTrabalhador trabalhador(&banco());
@@ -76,12 +102,16 @@ TEST_F(TCadastroTrabalhadorTest, InclusionAlterationAndDeletionFollowTheirQuesti
 
     // A complement after the termination month turns the alteration question into 0371 (default No).
     TParametros chave = trabalhador.Vinculo().Chave().Parametros();
-    banco().Execute("INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
-                    "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 1, 2010, 6)",
-                    chave);
-    banco().Execute("INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
-                    "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 2, 2010, 5)",
-                    chave);
+    banco().Execute(
+        "INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
+        "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 1, "
+        "2010, 6)",
+        chave);
+    banco().Execute(
+        "INSERT INTO SFGTBG07_COMPLEMENTO_SALDO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, NU_CATEGORIA, "
+        "DT_ADMISSAO_VINCULO, NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA) VALUES (?, ?, ?, ?, ?, 2, "
+        "2010, 5)",
+        chave);
     trabalhador.DefinirNome(QStringLiteral("MARIA DA SILVA SOUZA"));
     m_Gravador.DefinirResposta(0);
     EXPECT_EQ(cadastro.Salvar(trabalhador, false), TResultadoCadastro::Cancelado);
