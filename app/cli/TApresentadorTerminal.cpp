@@ -1,5 +1,7 @@
 #include "TApresentadorTerminal.h"
 
+#include "TTextoTerminal.h"
+
 #include <QIODevice>
 #include <QTextStream>
 
@@ -47,7 +49,7 @@ int TApresentadorTerminal::Exibir(const TDialogoMensagem& dialogo) {
     if (m_AntesDeEscrever)
         m_AntesDeEscrever();
     QTextStream saida(erro ? stderr : stdout);
-    saida << dialogo.Legenda() << ": " << dialogo.texto << '\n';
+    saida << dialogo.Legenda() << ": " << TTextoTerminal::Visivel(dialogo.texto, true) << '\n';
     const bool pergunta = dialogo.PossuiBotao(0) || dialogo.botoes != TBotaoMensagem::OK;
     if (!pergunta)
         return TBotaoMensagem::ResultadoOK;
@@ -81,5 +83,5 @@ void TApresentadorTerminal::ExibirCaixaSistema(const QString& texto, const QStri
         m_HouveErro = true;
     if (m_AntesDeEscrever)
         m_AntesDeEscrever();
-    QTextStream(stderr) << legenda << ": " << texto << '\n';
+    QTextStream(stderr) << legenda << ": " << TTextoTerminal::Visivel(texto, true) << '\n';
 }

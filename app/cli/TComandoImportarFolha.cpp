@@ -5,15 +5,18 @@
 #include "TExecutorTarefa.h"
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
+#include "TInterrupcaoCli.h"
 #include "TSessaoCli.h"
 #include "TTarefaArquivo.h"
 #include "TTextoInconsistencia.h"
+#include "TTextoTerminal.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 namespace {
 
@@ -80,24 +83,43 @@ int TComandoImportarFolha::Executar(TContextoCli& contexto) {
                          mensagem = numero;
                          laco.quit();
                      });
-    executor.Iniciar(
-        std::make_unique<TTarefaArquivo>(TTarefaArquivo::ImportacaoFolha, caminho, &inicio.Banco(), &arvore));
-    laco.exec();
-    executor.Aguardar();
+    {
+        // Ctrl+C or SIGTERM cancels the task: it stops before its next line and rolls back.
+        const TInterrupcaoCli::TTrecho trecho;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, &laco, [&executor] {
+            if (TInterrupcaoCli::Pedida())
+                executor.Cancelar();
+        });
+        vigia.start(20);
+        executor.Iniciar(std::make_unique<TTarefaArquivo>(TTarefaArquivo::ImportacaoFolha, caminho,
+                                                          &inicio.Banco(), &arvore));
+        laco.exec();
+        executor.Aguardar();
+    }
     if (!contexto.json)
         barra.Terminar(sucesso);
 
+    const bool recusado = !sucesso && !cancelado;
+    const QJsonArray inconsistencias = relatorio || recusado ? Inconsistencias(inicio.Banco()) : QJsonArray();
     QStringList mensagens;
     if (sucesso)
         mensagens << TextoMensagem(inicio.Banco(), QStringLiteral("0074"));
     else if (mensagem == u"0396")
         mensagens << TextoMensagem(inicio.Banco(), mensagem);
-    else if (!cancelado)
+    else if (recusado) {
         mensagens << QStringLiteral("0209 - Não foi possível finalizar a validação do arquivo.");
+        // What refuses the file as a whole (it cannot be read, it is not a payroll file) is
+        // its cause: said without the report.
+        for (const QJsonValue& valor : inconsistencias) {
+            const QJsonObject i = valor.toObject();
+            if (i["linha"].toInt() <= 0)
+                mensagens << i["mensagem"].toString() + QStringLiteral(" - ") + i["texto"].toString();
+        }
+    }
     const QString resultado = sucesso     ? QStringLiteral("importado")
-                              : cancelado ? QStringLiteral("cancelado")
+                              : cancelado ? QStringLiteral("interrompido")
                                           : QStringLiteral("recusado");
-    const QJsonArray inconsistencias = relatorio ? Inconsistencias(inicio.Banco()) : QJsonArray();
     if (contexto.json) {
         QJsonObject saida{{"resultado", resultado}, {"mensagens", QJsonArray::fromStringList(mensagens)}};
         if (relatorio)
@@ -105,11 +127,13 @@ int TComandoImportarFolha::Executar(TContextoCli& contexto) {
         contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
     } else {
         for (const QString& linha : mensagens)
-            contexto.saida << linha << '\n';
-        for (const QJsonValue& valor : inconsistencias) {
+            contexto.saida << TTextoTerminal::Visivel(linha) << '\n';
+        for (const QJsonValue& valor : relatorio ? inconsistencias : QJsonArray()) {
             const QJsonObject i = valor.toObject();
-            contexto.saida << "Linha " << i["linha"].toInt() << "  registro " << i["registro"].toString()
-                           << "  " << i["mensagem"].toString() << " - " << i["texto"].toString() << '\n';
+            contexto.saida << "Linha " << i["linha"].toInt() << "  registro "
+                           << TTextoTerminal::Visivel(i["registro"].toString()) << "  "
+                           << i["mensagem"].toString() << " - "
+                           << TTextoTerminal::Visivel(i["texto"].toString()) << '\n';
         }
     }
     return sucesso ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "TSaidaCli.h"
 
+#include "TTextoTerminal.h"
+
 #include <QJsonDocument>
 #include <algorithm>
 
@@ -12,7 +14,7 @@ QString TSaidaCli::Texto(const QJsonValue& valor) {
                    ? QString::number(static_cast<qint64>(numero))
                    : QString::number(numero, 'f', 2);
     }
-    return valor.toString();
+    return TTextoTerminal::Visivel(valor.toString());
 }
 
 void TSaidaCli::Objeto(TContextoCli& contexto, const QJsonObject& objeto, const QStringList& ordem) {

@@ -12,6 +12,7 @@ class TSaidaCli {
 public:
     static void Objeto(TContextoCli& contexto, const QJsonObject& objeto, const QStringList& ordem);
     static void Lista(TContextoCli& contexto, const QJsonArray& linhas, const QStringList& colunas);
-    // A value as the text output shows it (numbers without exponent, booleans "S"/"N").
+    // A value as the text output shows it (numbers without exponent, booleans "S"/"N", control
+    // characters of a text as visible escapes).
     static QString Texto(const QJsonValue& valor);
 };

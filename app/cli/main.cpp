@@ -17,6 +17,7 @@
 #include "TComandoTrabalhadores.h"
 #include "TComandoVinculo.h"
 #include "TIbxUtils.h"
+#include "TInterrupcaoCli.h"
 #include "TUtilitarios.h"
 
 #include <QCommandLineParser>
@@ -71,6 +72,7 @@ QString TextoAjuda(const std::vector<std::unique_ptr<TComandoCli>>& comandos) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const TInterrupcaoCli interrupcao; // first: before any other thread
     const std::unique_ptr<QCoreApplication> aplicacao = Aplicacao(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorv-cli"));
     QTextStream saida(stdout);
@@ -139,6 +141,13 @@ int main(int argc, char* argv[]) {
         codigo = 1;
     }
     saida.flush();
+    // A long task stopped by Ctrl+C or SIGTERM rolled back; work it had committed before the
+    // request was reported as done.
+    if (TInterrupcaoCli::Pedida() && codigo != 0) {
+        erro << "interrompido\n";
+        codigo = 128 + TInterrupcaoCli::Sinal();
+    }
+    erro.flush();
     TDBUtils::LiberarInstancia();
     TUtilitarios::Instancia().DefinirApresentador(nullptr);
     return codigo;

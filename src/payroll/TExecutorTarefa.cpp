@@ -39,7 +39,9 @@ bool TExecutorTarefa::Iniciar(std::unique_ptr<TTarefa> tarefa) {
         } catch (const std::exception&) {
             sucesso = false;
         }
-        emit Concluida(sucesso && !m_Cancelado, m_Cancelado, m_Tarefa->Mensagem());
+        // A job that answered success finished its work (a cancel asked after its commit
+        // undoes nothing): it is reported as done, not as cancelled.
+        emit Concluida(sucesso, !sucesso && m_Cancelado, m_Tarefa->Mensagem());
     });
     m_Thread->start();
     return true;

@@ -32,7 +32,9 @@ signals:
     void EtapaMarcada(int etapa);
     void MaximoDefinido(int maximo);
     void Avancou(bool cresce);
-    // The job's outcome: success, whether it was cancelled, its message number.
+    // The job's outcome: success, whether it was cancelled, its message number. A job that
+    // answers success is reported so even when a cancel came after its last test of the flag
+    // (its work is saved); a job that fails after a cancel was asked is reported as cancelled.
     void Concluida(bool sucesso, bool cancelado, const QString& mensagem);
 
 private:

@@ -107,4 +107,39 @@ TEST(TExecutorTarefaTest, CancelarInterrompeAntesDaLinhaSeguinte) {
     EXPECT_LT(feitas.load(), 100000);
 }
 
+// A job that saves its work and is asked to stop only afterwards (the stop request came after
+// its commit): it is reported as done.
+class TTarefaCanceladaAposGravar : public TTarefa {
+public:
+    explicit TTarefaCanceladaAposGravar(TExecutorTarefa& executor) : m_Executor(executor) {}
+    bool Executar(TProgressoTarefa& progresso) override {
+        const bool cancelada = progresso.Cancelado();
+        m_Executor.Cancelar();
+        return !cancelada;
+    }
+
+private:
+    TExecutorTarefa& m_Executor;
+};
+
+TEST(TExecutorTarefaTest, UmCancelamentoDepoisDaGravacaoNaoDesfazOSucesso) {
+    Aplicacao();
+    TExecutorTarefa executor;
+    QEventLoop laco;
+    bool sucesso = false;
+    bool cancelado = true;
+    QObject::connect(&executor, &TExecutorTarefa::Concluida, &laco,
+                     [&](bool ok, bool foiCancelado, const QString&) {
+                         sucesso = ok;
+                         cancelado = foiCancelado;
+                         laco.quit();
+                     });
+    QTimer::singleShot(30000, &laco, &QEventLoop::quit);
+    ASSERT_TRUE(executor.Iniciar(std::make_unique<TTarefaCanceladaAposGravar>(executor)));
+    laco.exec();
+    executor.Aguardar();
+    EXPECT_TRUE(sucesso);
+    EXPECT_FALSE(cancelado);
+}
+
 } // namespace
