@@ -6,11 +6,17 @@
 // the commit. Terminations spread over February and March 2026 (on time and late through the
 // demonstration indices); one bond in ten has three balance complements of kind 1.
 //
-// Each employer's guide identifier is taken after a one-second pause. The run's clock does not
-// sleep: it counts the pauses and moves its time forward by them, so the wall time reported is
-// the work alone and "pausas" says how many seconds a real run waits on top of it. The clock
-// starts at a fixed instant, so the file's bytes (SHA-256 on the error output) are the same on
-// every run and must stay so across changes that only make the closing faster.
+// Each employer's guide identifier names its second; a run waits only when that identifier was
+// already issued (here every employer shares digits 2 to 8 of the inscription, so each waits for
+// the next second). The run's clock does not sleep: it counts the pauses and moves its time
+// forward by them, so the wall time reported is the work alone and "segundos_pausa" says how long
+// a real run standing in one second would wait on top of it. The clock starts at a fixed
+// instant, so the file's bytes (SHA-256 on the error output) are the same on every run; a second
+// SHA-256 leaves out the fields the guide identifiers enter (the bar code and its block digits of
+// every record 10), so a change to when identifiers are issued shows as a change to the first
+// figure alone.
+// FecharEscritorioRelogioReal closes 100 employers of distinct roots on the system clock, so
+// its wall time includes the real pauses (none are needed there).
 // Also reported: the resident memory before the run, the peak resident memory of the run (VmHWM
 // after a reset) and of the process (getrusage ru_maxrss), the statements per bond, and on the error output
 // the statements that ran most often. Run: build-rel/bench/FechamentoBenchmark
@@ -65,6 +71,19 @@ void ZerarPicoMemoria() {
         limpar.write("5");
 }
 
+// The file without what the guide identifiers enter: the bar code (positions 217-260) and its
+// block digits (285-288) of each record 10 are blanked.
+QByteArray SemIdentificadoresGuia(QByteArray dados) {
+    constexpr qsizetype kRegistro = 502; // 500 characters and CR LF
+    for (qsizetype inicio = 0; inicio + kRegistro <= dados.size(); inicio += kRegistro) {
+        if (dados.mid(inicio, 2) != "10")
+            continue;
+        dados.replace(inicio + 216, 44, QByteArray(44, ' '));
+        dados.replace(inicio + 284, 4, QByteArray(4, ' '));
+    }
+    return dados;
+}
+
 // Peak resident memory of the whole process (creation of the register included), in MiB.
 double PicoMemoriaProcessoMiB() {
     rusage uso{};
@@ -98,18 +117,20 @@ struct TColecao {
     QTemporaryDir pasta;
     TIbxUtils banco;
 
-    TColecao(int empresas, int vinculosPorEmpresa) {
+    // Employer e's inscription is 20000000000100 + e * passo: a step of 1000 keeps every employer
+    // under one company root (digits 2 to 8), a step of 10^6 gives each a root of its own.
+    TColecao(int empresas, int vinculosPorEmpresa, qint64 passo = 1000) {
         QDir().mkpath(pasta.filePath(QStringLiteral("VASK/BD")));
         banco.DefinirCaminhoBanco(pasta.filePath(QStringLiteral("VASK/BD/ZORV.FDB")));
         banco.DefinirUsuario(QStringLiteral("VASK_USER2004"));
         TCriadorBanco(banco).Criar();
         if (!TIndicesDemonstracao(banco).Preencher(QDate(2026, 3, 1)))
             throw std::runtime_error("demonstration indices");
-        Registrar(empresas, vinculosPorEmpresa);
+        Registrar(empresas, vinculosPorEmpresa, passo);
         TAmbiente::Instancia().RecarregarDatas(banco);
     }
 
-    void Registrar(int empresas, int vinculosPorEmpresa) {
+    void Registrar(int empresas, int vinculosPorEmpresa, qint64 passo) {
         TEscopoTransacao transacao(banco);
         const QString empresa = QStringLiteral(
             "INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, DE_LOGRADOURO, "
@@ -150,7 +171,7 @@ struct TColecao {
                       {kResponsavel, TValor::Data(kPagamento)});
         int i = 0;
         for (int e = 0; e < empresas; ++e) {
-            const qint64 inscricao = 20000000000100LL + e * 1000LL;
+            const qint64 inscricao = 20000000000100LL + e * passo;
             banco.Execute(empresa, {inscricao, QStringLiteral("EMPRESA %1").arg(e), QStringLiteral("E")});
             for (int v = 0; v < vinculosPorEmpresa; ++v, ++i) {
                 const qint64 pis = 10000000000LL + i;
@@ -202,12 +223,15 @@ void FecharColecao(benchmark::State& estado) {
     qint64 esperado = 0;
     qsizetype linhas = 0;
     QByteArray impressao;
+    QByteArray impressaoSemGuias;
     double picoExecucao = 0;
     double residenteAntes = 0;
     for (auto _ : estado) {
         TRelogioSemPausa relogio;
         TProgressoTarefa progresso;
         TTarefaFechamento tarefa(&contador, utilitarios, configuracao, instalacao, relogio);
+        TEmissaoIdentificadorGuia emissao;
+        tarefa.Arquivo().DefinirEmissao(emissao);
         tarefa.Arquivo().DefinirIdentificador([&relogio](const QString& texto) {
             return TConsultasSistema::MontarIdentificador(relogio.Agora(), texto);
         });
@@ -222,6 +246,8 @@ void FecharColecao(benchmark::State& estado) {
             const QByteArray dados = arquivo.readAll();
             linhas = dados.count('\n');
             impressao = QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex();
+            impressaoSemGuias =
+                QCryptographicHash::hash(SemIdentificadoresGuia(dados), QCryptographicHash::Sha256).toHex();
         }
         if (!sucesso)
             std::fprintf(stderr, "closing failed: %s\n", qPrintable(tarefa.Mensagem()));
@@ -240,12 +266,49 @@ void FecharColecao(benchmark::State& estado) {
     estado.counters["consultas_por_vinculo"] = static_cast<double>(contador.consultas) / vinculos;
     estado.counters["comandos_por_vinculo"] = static_cast<double>(contador.comandos) / vinculos;
     estado.counters["mensagens"] = apresentador.dialogos;
-    std::fprintf(stderr, "%d x %d: pauses: %d x 1 s; file SHA-256 %s\n", empresas, vinculosPorEmpresa, pausas,
-                 impressao.constData());
+    std::fprintf(stderr, "%d x %d: pauses: %d (%.3f s); file SHA-256 %s; without the guide bar codes %s\n",
+                 empresas, vinculosPorEmpresa, pausas, static_cast<double>(esperado) / 1000.0,
+                 impressao.constData(), impressaoSemGuias.constData());
     MostrarMaisFrequentes(contador, 12);
 }
 
+// An accounting office: employers of distinct roots, closed on the system clock, so the wall time
+// includes every pause a real run makes (the file's bytes then depend on the time of day).
+void FecharEscritorioRelogioReal(benchmark::State& estado) {
+    const int empresas = static_cast<int>(estado.range(0));
+    const int vinculosPorEmpresa = static_cast<int>(estado.range(1));
+    TColecao colecao(empresas, vinculosPorEmpresa, 1000000);
+    TApresentadorContador apresentador;
+    TUtilitarios utilitarios;
+    utilitarios.DefinirBanco(&colecao.banco);
+    utilitarios.DefinirApresentador(&apresentador);
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas(
+        {QStringLiteral("SELECIONA_ARQUIVO_TELVIA=N"), QStringLiteral("GRAVA_ARQUIVO=S")});
+    const TInstalacao instalacao(colecao.pasta.path());
+    bool sucesso = false;
+    for (auto _ : estado) {
+        TProgressoTarefa progresso;
+        TEmissaoIdentificadorGuia emissao;
+        TTarefaFechamento tarefa(&colecao.banco, utilitarios, configuracao, instalacao);
+        tarefa.Arquivo().DefinirEmissao(emissao);
+        sucesso = tarefa.Executar(progresso);
+        if (!sucesso)
+            std::fprintf(stderr, "closing failed: %s\n", qPrintable(tarefa.Mensagem()));
+    }
+    if (!sucesso)
+        estado.SkipWithError("the closing did not succeed");
+    estado.counters["vinculos"] = empresas * vinculosPorEmpresa;
+    estado.counters["empresas"] = empresas;
+}
+
 } // namespace
+
+BENCHMARK(FecharEscritorioRelogioReal)
+    ->Args({100, 100})
+    ->ArgNames({"empresas", "vinculos_por_empresa"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK(FecharColecao)
     ->Args({20, 500})

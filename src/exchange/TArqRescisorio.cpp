@@ -244,8 +244,15 @@ bool TArqRescisorio::FecharEmpresa() {
     if (!Adicionar(totais, DadosEmpresa(QStringLiteral("80"))))
         return false;
 
+    // The guide identifier names this second unless another guide already has it.
+    const QDateTime instante = m_Emissao->Emitir(inscricao, m_Relogio, [this](const QString& identificador) {
+        bool ok = true;
+        const bool gravado = m_Guias->IdentificadorGravado(identificador, ok);
+        Exigir(ok);
+        return gravado;
+    });
     const QString codigoBarras = TCodigoBarras::CodigoBarras(
-        tipo, inscricao, m_DataPagamento, static_cast<double>(m_TotaisEmpresa.TotalGuia()) / 100, m_Relogio);
+        tipo, inscricao, m_DataPagamento, static_cast<double>(m_TotaisEmpresa.TotalGuia()) / 100, instante);
     QString& linha = Linhas()[m_LinhaEmpresa];
     const QString completa = R::CompletarEmpresa(linha, codigoBarras);
     if (codigoBarras.isEmpty() || completa.size() != L::kTamanhoLinha) {

@@ -3,6 +3,7 @@
 #include "TArquivo.h"
 #include "TChaveVinculo.h"
 #include "TConfiguracao.h"
+#include "TEmissaoIdentificadorGuia.h"
 #include "TEnvioArquivo.h"
 #include "TInstalacao.h"
 #include "TProgressoTarefa.h"
@@ -57,6 +58,9 @@ public:
     // Without one, the identifier takes the database server's time.
     void DefinirIdentificador(TIdentificador identificador) { m_Identificador = std::move(identificador); }
 
+    // Where the guide identifiers are issued; the process-wide issuer when none is set.
+    void DefinirEmissao(TEmissaoIdentificadorGuia& emissao) { m_Emissao = &emissao; }
+
     // The closing run; true when the file was sent and everything committed.
     bool Gerar();
     // The run stopped because the cancel flag was raised.
@@ -101,6 +105,7 @@ private:
     TProgressoTarefa* m_Progresso = nullptr;
     TEnvioArquivo::TExecucaoCanal m_ExecucaoCanal;
     TIdentificador m_Identificador;
+    TEmissaoIdentificadorGuia* m_Emissao = &TEmissaoIdentificadorGuia::Processo();
 
     std::unique_ptr<TEnvioArquivo> m_Envio;
     std::unique_ptr<TResponsavel> m_Responsavel;

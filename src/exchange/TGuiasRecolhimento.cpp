@@ -144,3 +144,21 @@ bool TGuiasRecolhimento::SubstituirCodigoBarras(const QString& antigo, const QSt
         return false;
     }
 }
+
+bool TGuiasRecolhimento::IdentificadorGravado(const QString& identificador, bool& ok) {
+    // The identifier is the bar code's positions 28-44; in the typed line, where each block of 11
+    // is followed by its digit, they are positions 30-35 and 37-47.
+    ok = true;
+    try {
+        return m_Banco
+                   .Query(QStringLiteral("SELECT COUNT(*) FROM SFGTBG08_GUIA_TOTALIZADORA "
+                                         "WHERE SUBSTRING(CO_BARRAS FROM 30 FOR 6) = ? "
+                                         "AND SUBSTRING(CO_BARRAS FROM 37 FOR 11) = ?"),
+                          {identificador.left(6), identificador.mid(6)})
+                   ->Valor(0)
+                   .AsInt64() > 0;
+    } catch (const EBancoDados&) {
+        ok = false;
+        return false;
+    }
+}

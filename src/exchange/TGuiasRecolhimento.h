@@ -29,6 +29,10 @@ public:
     // False when no guide had the old one.
     bool SubstituirCodigoBarras(const QString& antigo, const QString& novo);
 
+    // Whether a company guide carries the guide identifier (the bar code's free field) in its
+    // typed line; false with ok false on a database failure.
+    bool IdentificadorGravado(const QString& identificador, bool& ok);
+
     // The typed line of a record 10 line's bar code (positions 217-260); empty when those
     // positions are not 44 digits.
     static QString LinhaDigitavel(const QString& linhaEmpresa);

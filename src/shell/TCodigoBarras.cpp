@@ -44,13 +44,11 @@ int TCodigoBarras::DigitoModulo11(const QString& digitos) {
     return resto <= 1 ? 0 : 11 - resto;
 }
 
-QString TCodigoBarras::CampoLivre(qint64 inscricao, TRelogio& relogio) {
+QString TCodigoBarras::CampoLivre(qint64 inscricao, const QDateTime& instante) {
     if (inscricao < 0)
         return QString();
-    relogio.Esperar(1000);
-    const QDateTime agora = relogio.Agora();
-    const QDate data = agora.date();
-    const int segundos = agora.time().msecsSinceStartOfDay() / 1000;
+    const QDate data = instante.date();
+    const int segundos = instante.time().msecsSinceStartOfDay() / 1000;
     const QString inscricao14 = QStringLiteral("%1").arg(inscricao, 14, 10, QChar(u'0'));
     return QStringLiteral("%1").arg(data.dayOfYear(), 3, 10, QChar(u'0')) +
            QString::number(data.year() % 10) + QStringLiteral("%1").arg(segundos, 5, 10, QChar(u'0')) +
@@ -58,7 +56,7 @@ QString TCodigoBarras::CampoLivre(qint64 inscricao, TRelogio& relogio) {
 }
 
 QString TCodigoBarras::CodigoBarras(int tipoInscricao, qint64 inscricao, TDateTime dataRecolhimento,
-                                    double valor, TRelogio& relogio) {
+                                    double valor, const QDateTime& instante) {
     Q_UNUSED(tipoInscricao);
     const qint64 centavos = TDecimal::Centavos(valor);
     const QDate data = TDataHora::ParaData(dataRecolhimento);
@@ -66,7 +64,7 @@ QString TCodigoBarras::CodigoBarras(int tipoInscricao, qint64 inscricao, TDateTi
         return QString();
     const QString valor11 = QStringLiteral("%1").arg(centavos, 11, 10, QChar(u'0'));
     const QString data8 = QLocale::c().toString(data, QStringLiteral("yyyyMMdd"));
-    const QString livre = CampoLivre(inscricao, relogio);
+    const QString livre = CampoLivre(inscricao, instante);
     const QString resto = valor11 + QStringLiteral("0239") + data8 + livre;
     const int digito = DigitoModulo11(QStringLiteral("858") + resto);
     return QStringLiteral("858") + QString::number(digito) + resto;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TDataHora.h"
-#include "TRelogio.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,19 +15,21 @@ public:
     // than digits are skipped. The empty text gives 0.
     static int DigitoModulo11(const QString& digitos);
 
-    // The 17-digit free field, unique per second: waits one second on the clock (so that two
-    // fields made in a row differ), then the day of the year (3 digits), the last digit of the
-    // year, the seconds since midnight (5 digits), the digits 2 to 8 of the inscription written
-    // with 14 digits, and "1". A negative inscription gives an empty text (and no wait).
-    static QString CampoLivre(qint64 inscricao, TRelogio& relogio);
+    // The 17-digit free field (the guide identifier) of an instant: the day of the year
+    // (3 digits), the last digit of the year, the seconds since midnight (5 digits), the digits
+    // 2 to 8 of the inscription written with 14 digits, and "1". A negative inscription gives an
+    // empty text. Two guides must never share one: TEmissaoIdentificadorGuia hands out the
+    // instants.
+    static QString CampoLivre(qint64 inscricao, const QDateTime& instante);
 
     // The 44-digit bar code: "858", the check digit, the amount in cents (11 digits, rounded
-    // half away from zero), "0239", the collection date as yyyymmdd and the free field. The
+    // half away from zero), "0239", the collection date as yyyymmdd and the free field of the
+    // instant. The
     // inscription type does not enter the code. Answers an empty text when the amount is
     // negative or needs more than 11 digits, the collection date is not a date or the
     // inscription is negative.
     static QString CodigoBarras(int tipoInscricao, qint64 inscricao, TDateTime dataRecolhimento, double valor,
-                                TRelogio& relogio);
+                                const QDateTime& instante);
 
     // The 48-digit typed line of a 44-digit bar code: each block of 11 followed by its check
     // digit. Empty when the text is not 44 digits.

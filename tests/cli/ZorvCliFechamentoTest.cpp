@@ -325,7 +325,7 @@ TEST(ZorvCliFechamento, RecusaDoCanalNaoMudaNada) {
         caso.antes = TEstadoBanco::Ler(caso.fechamento->Home());
         casos.push_back(std::move(caso));
     }
-    // All at once: each run waits out the one-second pause of each employer's guide.
+    // All at once, so the table costs about the time of one run.
     for (TCaso& caso : casos)
         caso.fechamento->Iniciar({"fechar", "--yes"});
     for (TCaso& caso : casos) {

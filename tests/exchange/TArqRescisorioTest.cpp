@@ -2,6 +2,7 @@
 
 #include "TCodigoBarras.h"
 #include "TFixturaFechamento.h"
+#include "TGuiasRecolhimento.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -130,8 +131,9 @@ TEST_F(TArqRescisorioTest, EachEmployerHasItsOwnTotalsAndTheFileAddsThemUp) {
     EXPECT_EQ(Campo(total, 71, 16), "0000000000178278");
     EXPECT_EQ(Campo(total, 117, 15), "000000000036765");
     EXPECT_EQ(Campo(total, 147, 42), "000003000003000000000000000000000000000000");
-    // Each employer's guide got its own identifier: one pause of a second per guide.
-    EXPECT_EQ(f.Relogio().Esperado(), 2000);
+    // Each employer's guide got its own identifier; the two roots differ, so in one second
+    // and without a pause.
+    EXPECT_EQ(f.Relogio().Esperado(), 0);
     EXPECT_NE(Campo(linhas[1], 217, 44), Campo(linhas[7], 217, 44));
 }
 
@@ -178,10 +180,10 @@ TEST_F(TArqRescisorioTest, EmployerRecordCarriesTheGuideBarCodeAndItsBlockDigits
     const QString empresa = f.LinhasEnviadas()[1];
     const QString codigo = empresa.mid(216, 44);
     // 858, check digit, the guide total 716.81 (deposits 594.26 + contributions 122.55), 0239,
-    // the payment date and the identifier taken one second after 10:20:30: day 152 of 2005,
-    // second 37231, digits 2 to 8 of the inscription, 1.
+    // the payment date and the identifier of the clock's second 10:20:30: day 152 of 2005,
+    // second 37230, digits 2 to 8 of the inscription, 1.
     EXPECT_EQ(codigo.left(3).toStdString(), "858");
-    EXPECT_EQ(codigo.mid(4).toStdString(), "0000007168102392005060115253723134445551");
+    EXPECT_EQ(codigo.mid(4).toStdString(), "0000007168102392005060115253723034445551");
     EXPECT_EQ(codigo.mid(3, 1).toInt(), TCodigoBarras::DigitoModulo11(codigo.left(3) + codigo.mid(4)));
     EXPECT_EQ(empresa.mid(284, 4), TCodigoBarras::DigitosVerificadores(codigo));
     EXPECT_EQ(Campo(empresa, 261, 24), std::string(24, '0'));
@@ -227,7 +229,7 @@ TEST_F(TArqRescisorioTest, SentFileLeavesItsProtocolUnderTheReturnedKey) {
     const TCanalFalso::TEnvio& envio = f.Canal().envios[0];
     EXPECT_EQ(envio.servico, "GER");
     EXPECT_EQ(envio.aplicacao, "VASK");
-    EXPECT_TRUE(envio.arquivo.startsWith(f.Instalacao().PastaTemp() + "/VASK20050601102032"));
+    EXPECT_TRUE(envio.arquivo.startsWith(f.Instalacao().PastaTemp() + "/VASK20050601102030"));
     EXPECT_TRUE(envio.arquivo.endsWith(".VSK"));
     EXPECT_TRUE(QRegularExpression("^[0-9]{10}\r\n$").match(QString::fromLatin1(envio.controle)).hasMatch());
     const QStringList linhas = f.LinhasEnviadas();
@@ -329,11 +331,11 @@ TEST_F(TArqRescisorioTest, TestModeSendsNothingAndTakesTheProtocolFromTheClock) 
     EXPECT_TRUE(f.Canal().envios.empty());
     EXPECT_EQ(f.Canal().chamadasCertificado, 0);
     // The clock stood at 10:20:30.123 and moved one second for the guide identifier.
-    EXPECT_EQ(arquivo->ProtocoloEnviado(), "12345620050601102031123");
-    EXPECT_EQ(TDataHora::ParaDataHora(arquivo->DataEnvio()), QDateTime(QDate(2005, 6, 1), QTime(10, 20, 31)));
+    EXPECT_EQ(arquivo->ProtocoloEnviado(), "12345620050601102030123");
+    EXPECT_EQ(TDataHora::ParaDataHora(arquivo->DataEnvio()), QDateTime(QDate(2005, 6, 1), QTime(10, 20, 30)));
     EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE CO_PROTOCOLO = ? AND "
                        "CO_CERTIFICADO_DIGITAL IS NULL",
-                       {"12345620050601102031123"}),
+                       {"12345620050601102030123"}),
               1);
     EXPECT_EQ(arquivo->Linhas()[0].mid(468, 26), QString(26, QLatin1Char(' ')));
     EXPECT_TRUE(f.ArquivosTemporarios().isEmpty());
@@ -342,8 +344,8 @@ TEST_F(TArqRescisorioTest, TestModeSendsNothingAndTakesTheProtocolFromTheClock) 
 TEST_F(TArqRescisorioTest, KeptFileStaysInTheScratchFolderWithoutItsCompanion) {
     UmVinculo();
     ASSERT_TRUE(Gerar(F::Configuracao(false, true)));
-    EXPECT_EQ(f.ArquivosTemporarios(), QStringList{"VASK20050601102031.VSK"});
-    QFile guardado(f.Instalacao().PastaTemp() + "/VASK20050601102031.VSK");
+    EXPECT_EQ(f.ArquivosTemporarios(), QStringList{"VASK20050601102030.VSK"});
+    QFile guardado(f.Instalacao().PastaTemp() + "/VASK20050601102030.VSK");
     ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
     EXPECT_EQ(guardado.readAll(), f.Canal().envios.at(0).conteudo);
     EXPECT_FALSE(f.Canal().envios.at(0).controle.isEmpty());
@@ -458,6 +460,37 @@ TEST_F(TArqRescisorioTest, PendingRegistrationChangeIsFlaggedOnTheWorker) {
                       {F::kEmpresaA, F::kAna, TValor::Data(F::kAdmissao)});
     ASSERT_TRUE(Gerar());
     EXPECT_EQ(Campo(f.LinhasEnviadas()[2], 124, 1), "S");
+}
+
+// The bank got the file but the run failed (no protocol number came back), so its guides were
+// rolled back; a retry in the same second still never repeats one of the failed run's guide
+// identifiers, and the identifiers of a closed collection are found among the stored guides.
+TEST_F(TArqRescisorioTest, RetryInTheSameSecondNeverRepeatsAGuideIdentifier) {
+    TresVinculos();
+    f.Canal().protocolo.clear();
+    EXPECT_FALSE(Gerar());
+    f.Canal().protocolo = QStringLiteral("2005.0601.0000.0042");
+    ASSERT_TRUE(Gerar());
+    ASSERT_EQ(f.Canal().envios.size(), 2u);
+
+    std::vector<QString> identificadores;
+    for (size_t envio = 0; envio < 2; ++envio)
+        for (const int linha : {1, 7})
+            identificadores.push_back(f.LinhasEnviadas(envio)[linha].mid(216 + 27, 17));
+    // The failed run named 10:20:30 for both roots; the retry waited for 10:20:31 (877 ms).
+    EXPECT_EQ(identificadores[0], QStringLiteral("15253723034445551"));
+    EXPECT_EQ(identificadores[1], QStringLiteral("15253723045556661"));
+    EXPECT_EQ(identificadores[2], QStringLiteral("15253723134445551"));
+    EXPECT_EQ(identificadores[3], QStringLiteral("15253723145556661"));
+    EXPECT_EQ(f.Relogio().Esperado(), 877);
+
+    TGuiasRecolhimento guias(f.Banco());
+    bool ok = false;
+    EXPECT_TRUE(guias.IdentificadorGravado(identificadores[2], ok));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(guias.IdentificadorGravado(identificadores[3], ok));
+    EXPECT_FALSE(guias.IdentificadorGravado(identificadores[0], ok)); // rolled back with its run
+    EXPECT_TRUE(ok);
 }
 
 } // namespace

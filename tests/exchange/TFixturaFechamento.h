@@ -140,10 +140,12 @@ public:
         }
     }
 
-    // A closing run with the settings, the fixture's clock and a file identifier taken from it.
+    // A closing run with the settings, the fixture's clock, its own guide identifier issuer and
+    // a file identifier taken from the clock.
     std::unique_ptr<TArqRescisorio> Arquivo(const TConfiguracao& configuracao) {
         auto arquivo =
             std::make_unique<TArqRescisorio>(&Banco(), m_Utilitarios, configuracao, m_Instalacao, m_Relogio);
+        arquivo->DefinirEmissao(m_Emissao);
         arquivo->DefinirIdentificador([this](const QString& texto) {
             return TConsultasSistema::MontarIdentificador(m_Relogio.Agora(), texto);
         });
@@ -203,6 +205,8 @@ public:
 private:
     TBancoTeste m_Teste;
     TRelogioTeste m_Relogio;
+    // The guide identifiers issued by this fixture's runs, retries included.
+    TEmissaoIdentificadorGuia m_Emissao;
     TInstalacao m_Instalacao;
     TUtilitarios m_Utilitarios;
     TApresentadorGravador m_Gravador;

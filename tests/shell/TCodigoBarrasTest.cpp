@@ -7,22 +7,6 @@
 
 namespace {
 
-// A clock that stands still until asked to wait, then moves forward by the wait.
-class TRelogioFixo : public TRelogio {
-public:
-    explicit TRelogioFixo(const QDateTime& agora) : m_Agora(agora) {}
-    QDateTime Agora() const override { return m_Agora; }
-    void Esperar(int milissegundos) override {
-        m_Agora = m_Agora.addMSecs(milissegundos);
-        m_Esperado += milissegundos;
-    }
-    int Esperado() const { return m_Esperado; }
-
-private:
-    QDateTime m_Agora;
-    int m_Esperado = 0;
-};
-
 // The modulus-11 digit computed here on its own, to check the bar code against.
 int Modulo11Referencia(const std::string& digitos) {
     int soma = 0;
@@ -35,7 +19,7 @@ int Modulo11Referencia(const std::string& digitos) {
     return resto < 2 ? 0 : 11 - resto;
 }
 
-const QDateTime kAgora(QDate(2005, 2, 3), QTime(10, 20, 30));
+const QDateTime kInstante(QDate(2005, 2, 3), QTime(10, 20, 31, 250));
 const qint64 kInscricao = 11222333000181LL;
 
 } // namespace
@@ -57,15 +41,18 @@ TEST(TCodigoBarras, DigitoModulo11) {
         EXPECT_EQ(TCodigoBarras::DigitoModulo11(caso.digitos), caso.esperado) << caso.digitos.toStdString();
 }
 
-TEST(TCodigoBarras, CampoLivreWaitsASecondAndUsesTheClock) {
-    TRelogioFixo relogio(kAgora);
-    // Day 34 of 2005, year digit 5, 10:20:31 after the wait = 37231 s, inscription digits 2-8.
-    EXPECT_EQ(TCodigoBarras::CampoLivre(kInscricao, relogio), QStringLiteral("03453723112223331"));
-    EXPECT_EQ(relogio.Esperado(), 1000);
-    // Two fields in a row differ.
-    EXPECT_EQ(TCodigoBarras::CampoLivre(kInscricao, relogio), QStringLiteral("03453723212223331"));
+TEST(TCodigoBarras, CampoLivreNamesTheSecondOfTheInstant) {
+    // Day 34 of 2005, year digit 5, 10:20:31 = 37231 s (the milliseconds do not count),
+    // inscription digits 2-8.
+    EXPECT_EQ(TCodigoBarras::CampoLivre(kInscricao, kInstante), QStringLiteral("03453723112223331"));
+    EXPECT_EQ(TCodigoBarras::CampoLivre(kInscricao, kInstante.addSecs(1)),
+              QStringLiteral("03453723212223331"));
+    // Midnight and the last day of a leap year.
+    EXPECT_EQ(TCodigoBarras::CampoLivre(kInscricao, QDateTime(QDate(2024, 12, 31), QTime(0, 0))),
+              QStringLiteral("36640000012223331"));
     // A short inscription is written with 14 digits first.
-    EXPECT_EQ(TCodigoBarras::CampoLivre(191, relogio).mid(9, 7), QStringLiteral("0000000"));
+    EXPECT_EQ(TCodigoBarras::CampoLivre(191, kInstante).mid(9, 7), QStringLiteral("0000000"));
+    EXPECT_EQ(TCodigoBarras::CampoLivre(-1, kInstante), QString());
 }
 
 TEST(TCodigoBarras, CodigoBarrasWithAFixedClock) {
@@ -79,9 +66,8 @@ TEST(TCodigoBarras, CodigoBarrasWithAFixedClock) {
         {0.285, "85870000000002902392005021003453723112223331"}, // half a cent goes up
     };
     for (const auto& caso : casos) {
-        TRelogioFixo relogio(kAgora);
         const QString codigo = TCodigoBarras::CodigoBarras(1, kInscricao, TDataHora::Codificar(2005, 2, 10),
-                                                           caso.valor, relogio);
+                                                           caso.valor, kInstante);
         EXPECT_EQ(codigo, caso.esperado) << caso.valor;
         ASSERT_EQ(codigo.size(), 44);
         // The fourth digit is the modulus-11 digit of the other 43.
@@ -91,13 +77,12 @@ TEST(TCodigoBarras, CodigoBarrasWithAFixedClock) {
 }
 
 TEST(TCodigoBarras, CodigoBarrasRefusesWhatCannotBeWritten) {
-    TRelogioFixo relogio(kAgora);
     const TDateTime data = TDataHora::Codificar(2005, 2, 10);
-    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, -0.01, relogio), QString());
-    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, 1e9, relogio), QString()); // 12 digits
-    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, 999999999.99, relogio).mid(4, 11),
+    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, -0.01, kInstante), QString());
+    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, 1e9, kInstante), QString()); // 12 digits
+    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, data, 999999999.99, kInstante).mid(4, 11),
               QStringLiteral("99999999999"));
-    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, NullDate, 10.0, relogio), QString());
+    EXPECT_EQ(TCodigoBarras::CodigoBarras(1, kInscricao, NullDate, 10.0, kInstante), QString());
 }
 
 TEST(TCodigoBarras, TypedLineRoundTrip) {

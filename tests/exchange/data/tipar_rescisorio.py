@@ -183,13 +183,13 @@ def main():
                   vask="VASK01", geracao="01062005102030", validacao="00000000",
                   identificador="0" * 30, certificado="01112223330001810000000000")
     records = [(HEADER, header)]
-    # Employer A: two bonds; its guide is made after a one-second pause (10:20:31).
-    records.append(employer_record(EMPLOYER_A, "CONSTRUÇÃO AÇÃO LTDA", 2 * GUIDE, 37231))
+    # Employer A: two bonds; its guide names the clock's second (10:20:30).
+    records.append(employer_record(EMPLOYER_A, "CONSTRUÇÃO AÇÃO LTDA", 2 * GUIDE, 37230))
     records += bond_records(EMPLOYER_A, 10000000001, "ANA LÚCIA")
     records += bond_records(EMPLOYER_A, 10000000002, "BRUNO MOTTA")
     records.append(employer_totals(EMPLOYER_A, 2))
-    # Employer B: one bond; its guide one second later (10:20:32).
-    records.append(employer_record(EMPLOYER_B, "OBRAS BETA LTDA", GUIDE, 37232))
+    # Employer B: one bond; another company root, so its guide names the same second.
+    records.append(employer_record(EMPLOYER_B, "OBRAS BETA LTDA", GUIDE, 37230))
     records += bond_records(EMPLOYER_B, 10000000003, "CARLA ÍRIS")
     records.append(employer_totals(EMPLOYER_B, 1))
     records.append((FILE_TOTALS, dict(tipo="90", noves="9" * 51, remuneracoes=3 * REMUNERATION,
