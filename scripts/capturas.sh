@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the desktop test program and writes the documentation's screenshots again: the main
-# window, the worker frame (both tabs), the progress window, the tree's pictures and the report
-# preview (a guide and a listing), into
+# window (also with its test-mode notice), the worker frame (both tabs), the progress window, the
+# tree's pictures and the report preview (a guide and a listing), into
 # docs/telas (or the folder named by ZORV_CAPTURAS). The tests that take them run on the
 # offscreen platform and write nothing when ZORV_CAPTURAS is not set.
 set -euo pipefail
@@ -18,6 +18,7 @@ CAPTURAS='TfrmPrincipalTest.CapturaDaJanelaPrincipal'
 CAPTURAS+=':TfrmCadastroTrabalhadorTest.Captura'
 CAPTURAS+=':TfrmProgImportaTest.MarcasDasEtapasDuranteAExecucao'
 CAPTURAS+=':TfrmVisualizarRelatorioTest.Captura'
+CAPTURAS+=':TfrmPrincipalTest.CapturaDoAvisoDeModoDeTeste'
 QT_QPA_PLATFORM=offscreen TZ=America/Sao_Paulo ZORV_CAPTURAS="$PASTA" \
   "$BUILD_DIR/tests/zorv_tests_desktop" --gtest_filter="$CAPTURAS" --gtest_brief=1
 echo "Capturas em $PASTA:"

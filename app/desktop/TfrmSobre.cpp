@@ -38,6 +38,9 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     m_Versao->setObjectName(QStringLiteral("lblVersao"));
     m_Versao->setText(QStringLiteral("Versão ") + versao);
     m_Vigencia->setObjectName(QStringLiteral("lblVigencia"));
+    // Empty index tables have no validity: the window says so instead of a blank.
+    if (vigencia.trimmed().isEmpty())
+        vigencia = QStringLiteral("tabelas de índices não carregadas");
     m_Vigencia->setText(QStringLiteral("Tabela de Índices do FGTS - Vigência: ") + vigencia);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -227,8 +227,7 @@ bool TArqFolha::PassoEstrutura() {
     }
     auto tipo = [&](int i) { return m_Indice[static_cast<size_t>(i)].registro; };
     if (total < 4 || tipo(0) != u"00" || tipo(1) != u"10" || tipo(2) != u"40" || tipo(total - 1) != u"90") {
-        const int linha = total > 0 && tipo(0) == u"00" ? 0 : -1;
-        Registrar(linha, 385, QStringLiteral("Arquivo com %1 linhas fora do leiaute de folha").arg(total));
+        LayoutFora(total);
         return false;
     }
     for (int i = 1; i < total; ++i) {
@@ -248,6 +247,35 @@ bool TArqFolha::PassoEstrutura() {
         }
     }
     return true;
+}
+
+// The file does not open with "00", "10", "40" or does not end with "90": the first line out of
+// place is named, with its record type (0113 for an unknown one, as anywhere else).
+void TArqFolha::LayoutFora(int total) {
+    if (total == 0) {
+        Registrar(-1, 385, QStringLiteral("Arquivo sem linhas de folha"));
+        return;
+    }
+    const QString esperados[3] = {QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("40")};
+    int linha = total - 1;
+    QString esperado = QStringLiteral("90");
+    for (int i = 0; i < 3 && i < total; ++i) {
+        if (m_Indice[static_cast<size_t>(i)].registro != esperados[i]) {
+            linha = i;
+            esperado = esperados[i];
+            break;
+        }
+    }
+    const QString registro = m_Indice[static_cast<size_t>(linha)].registro;
+    if (!Conhecido(registro)) {
+        Registrar(linha, 113, registro);
+        return;
+    }
+    Registrar(linha, 385,
+              QStringLiteral("Registro %1 na linha %2; esperado o registro %3")
+                  .arg(registro)
+                  .arg(linha + 1)
+                  .arg(esperado));
 }
 
 // ---- Pass 2: keys -----------------------------------------------------------------------

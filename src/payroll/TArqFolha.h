@@ -61,6 +61,7 @@ private:
     bool Continuar();
     void DescartarLinhasFinais();
     bool PassoEstrutura();
+    void LayoutFora(int total);
     bool PassoChaves();
     bool PassoCampos();
     bool PassoGravacao();

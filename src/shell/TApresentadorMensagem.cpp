@@ -41,8 +41,16 @@ QString TBotaoMensagem::LegendaTipo(TTipoMensagem tipo) {
     return QStringLiteral("ZORV Eletrônica");
 }
 
-int TDialogoMensagem::ResultadoPadrao() const {
+int TDialogoMensagem::OrdinalPadrao() const {
     if (PossuiBotao(botaoPadrao) && TBotaoMensagem::Resultado(botaoPadrao) != 0)
-        return TBotaoMensagem::Resultado(botaoPadrao);
-    return TBotaoMensagem::ResultadoCancelar;
+        return botaoPadrao;
+    constexpr int kOrdinalOK = 2;
+    if (botoes == TBotaoMensagem::OK)
+        return kOrdinalOK;
+    return -1;
+}
+
+int TDialogoMensagem::ResultadoPadrao() const {
+    const int ordinal = OrdinalPadrao();
+    return ordinal >= 0 ? TBotaoMensagem::Resultado(ordinal) : TBotaoMensagem::ResultadoCancelar;
 }

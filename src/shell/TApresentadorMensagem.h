@@ -49,6 +49,9 @@ struct TDialogoMensagem {
     bool PossuiBotao(int ordinal) const {
         return ordinal >= 0 && ordinal < 31 && (botoes & (1 << ordinal)) != 0;
     }
+    // The ordinal of the button that is the default: the one asked for when it is in the set,
+    // "OK" when it is the only button (Enter closes such a message), otherwise none (-1).
+    int OrdinalPadrao() const;
     // The result of the default button, or "closed without a button" when there is none.
     int ResultadoPadrao() const;
 };

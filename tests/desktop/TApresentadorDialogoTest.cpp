@@ -42,7 +42,8 @@ TEST(TApresentadorDialogoTest, BotoesLegendasEBotaoPadrao) {
     const Caso casos[] = {
         {TTipoMensagem::Confirmacao, 3, 0, "Confirma", {"&Sim", "&Não"}, 0},
         {TTipoMensagem::Confirmacao, 11, 1, "Confirma", {"&Sim", "&Não", "Cancelar"}, 1},
-        {TTipoMensagem::Informacao, 4, 0, "Informação", {"OK"}, -1},
+        {TTipoMensagem::Informacao, 4, 0, "Informação", {"OK"}, 2}, // OK alone is the default
+        {TTipoMensagem::Aviso, 4 | 1024, 0, "Atenção", {"OK", "&Help"}, -1},
         {TTipoMensagem::Erro, 4, 2, "Erro", {"OK"}, 2},
         {TTipoMensagem::Aviso, 4 | 1024, 2, "Atenção", {"OK", "&Help"}, 2},
         {TTipoMensagem::Personalizada,
@@ -95,6 +96,29 @@ TEST(TApresentadorDialogoTest, ResultadoDoBotaoPressionadoOuDoFechamento) {
         });
         EXPECT_EQ(apresentador.Exibir(Dialogo(TTipoMensagem::Confirmacao, caso.botoes, 0)), caso.resultado)
             << caso.botoes << " " << caso.ordinal;
+    }
+}
+
+// Enter closes a message that has only "OK" (its default button); a question keeps its own
+// default ("Não" here).
+TEST(TApresentadorDialogoTest, EnterFechaAMensagemSoComOK) {
+    AplicacaoTeste();
+    TApresentadorDialogo apresentador;
+    struct Caso {
+        int botoes;
+        int padrao;
+        int resultado;
+    };
+    const Caso casos[] = {{TBotaoMensagem::OK, 0, TBotaoMensagem::ResultadoOK},
+                          {TBotaoMensagem::Sim | TBotaoMensagem::Nao, 1, TBotaoMensagem::ResultadoNao}};
+    for (const Caso& caso : casos) {
+        AoAbrirModal([](QWidget* janela) {
+            QApplication::setActiveWindow(janela);
+            QTest::keyClick(janela, Qt::Key_Return);
+        });
+        EXPECT_EQ(apresentador.Exibir(Dialogo(TTipoMensagem::Informacao, caso.botoes, caso.padrao)),
+                  caso.resultado)
+            << caso.botoes;
     }
 }
 

@@ -234,14 +234,16 @@ TResumoIndicesDemonstracao Indices(const TInstalacao& instalacao) {
 
 // From the first-run window of a new installation to a closed collection: every step through
 // the windows the user sees, with the database rows and the tree checked after each one.
+//
+// The user knows nothing beforehand: the new installation has no index tables, so the collection
+// frame first explains what to do; after the demonstration tables are loaded (as the command
+// line's "indices demo" does, with the program closed) the road goes on in a second run.
 TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
     AplicacaoTeste();
     TInstalacaoDesktopTeste instalacao;
     instalacao.EscreverConfiguracao(
         QStringLiteral("SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=N\n"));
-    const TResumoIndicesDemonstracao indices = Indices(instalacao.Instalacao());
-    const QDate pagamento = indices.primeiroRecolhimento;
-    ASSERT_TRUE(pagamento.isValid());
+    QDate pagamento;
 
     TRespostasCaminho respostas;
     respostas.respostas = {{"000035", TBotaoMensagem::ResultadoSim},
@@ -274,6 +276,40 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
                          {kResponsavel}),
                   1);
     });
+
+    // 1b. The main window says it runs in test mode; the collection frame explains that the
+    // index tables are empty and how to go on, and refuses any payment date (FE0201).
+    bool explicou = false;
+    modais.AoAbrir("TfrmPrincipal", [&](QDialog* dialogo) {
+        auto* janela = qobject_cast<TfrmPrincipal*>(dialogo);
+        ASSERT_NE(janela, nullptr);
+        EXPECT_FALSE(janela->AvisoModoTeste()->isHidden());
+        ClicarNo(*janela, R::Movimento, Registro(0));
+        auto* abertura = qobject_cast<TfrmAbreMovimento*>(janela->FrameAtual());
+        ASSERT_NE(abertura, nullptr);
+        ASSERT_FALSE(abertura->AvisoSemIndices()->isHidden());
+        EXPECT_TRUE(abertura->AvisoSemIndices()->text().contains("zorv-cli indices demo --edital"));
+        EXPECT_TRUE(abertura->AvisoSemIndices()->text().contains(QStringLiteral("tabela oficial")));
+        QTest::mouseClick(abertura->BotaoNovaAbertura(), Qt::LeftButton);
+        U::Digitar(abertura->DataRecolhimento()->Edicao(), "12032026");
+        QTest::mouseClick(abertura->BotaoSalvar(), Qt::LeftButton);
+        EXPECT_EQ(respostas.Novos(), QStringList{"FE0201"});
+        QTest::mouseClick(abertura->BotaoCancelar(), Qt::LeftButton);
+        EXPECT_FALSE(abertura->EmEdicao());
+        explicou = true;
+        janela->Acao("Sair")->trigger();
+    });
+    {
+        TInicioDesktop primeira(instalacao.Instalacao());
+        EXPECT_EQ(primeira.Executar(), TInicioDesktop::TFim::Encerrado);
+    }
+    ASSERT_TRUE(explicou);
+    ASSERT_EQ(modais.Abertas("TfrmEntrada"), 1);
+
+    // The demonstration tables, loaded while the program is closed.
+    const TResumoIndicesDemonstracao indices = Indices(instalacao.Instalacao());
+    pagamento = indices.primeiroRecolhimento;
+    ASSERT_TRUE(pagamento.isValid());
 
     modais.AoAbrir("TfrmPrincipal", [&](QDialog* dialogo) {
         auto* janela = qobject_cast<TfrmPrincipal*>(dialogo);
@@ -345,6 +381,7 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
         ASSERT_EQ(FrameMostrado(*janela), "frmAbreMovimento");
         auto* abertura = qobject_cast<TfrmAbreMovimento*>(janela->FrameAtual());
         ASSERT_NE(abertura, nullptr);
+        EXPECT_TRUE(abertura->AvisoSemIndices()->isHidden());
         EXPECT_FALSE(abertura->BotaoFechamento()->isEnabled());
         QTest::mouseClick(abertura->BotaoNovaAbertura(), Qt::LeftButton);
         ASSERT_TRUE(abertura->EmEdicao());
@@ -419,7 +456,7 @@ TEST(TCaminhoColetaTest, DaPrimeiraExecucaoAoFechamentoEmModoDeTeste) {
     TInicioDesktop inicio(instalacao.Instalacao());
     EXPECT_EQ(inicio.Executar(), TInicioDesktop::TFim::Encerrado);
     EXPECT_EQ(modais.Abertas("TfrmEntrada"), 1);
-    EXPECT_EQ(modais.Abertas("TfrmPrincipal"), 1);
+    EXPECT_EQ(modais.Abertas("TfrmPrincipal"), 2);
     EXPECT_TRUE(chegouAoFim);
     EXPECT_TRUE(respostas.caixas.isEmpty()) << respostas.caixas.join('\n').toStdString();
     EXPECT_EQ(TDBUtils::AccessInstance(0), nullptr);

@@ -362,3 +362,21 @@ TEST_F(TfrmAbreMovimentoTest, DesfechoDoFechamentoChegaAoUsuario) {
     configuracao.DefinirSelecionaArquivoTelvia(QStringLiteral("S"));
     TAmbiente::Instancia().DefinirConfiguracao(configuracao);
 }
+
+// Empty index tables: the frame says what to do (the official import, or the demonstration
+// tables of the command line); with tables the notice is gone.
+TEST_F(TfrmAbreMovimentoTest, SemTabelasDeIndicesOFrameExplicaComoSeguir) {
+    TfrmAbreMovimento& quadro = Quadro();
+    EXPECT_TRUE(quadro.AvisoSemIndices()->isHidden());
+
+    f.Banco().Execute("DELETE FROM SFGTBT18_INDICE_PRORATA");
+    TAmbiente::Instancia().RecarregarDatas(f.Banco());
+    quadro.Exibir(f.Registro());
+    ASSERT_FALSE(quadro.AvisoSemIndices()->isHidden());
+    const QString texto = quadro.AvisoSemIndices()->text();
+    EXPECT_TRUE(texto.contains(QStringLiteral("tabelas de índices do FGTS estão vazias")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("zorv-cli indices demo --edital AAAA-MM")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("tabela oficial")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("não são valores devidos")));
+}

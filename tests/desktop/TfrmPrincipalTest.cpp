@@ -369,6 +369,18 @@ TEST_F(TfrmPrincipalTest, SobreMostraVersaoEVigencia) {
     sobre->close();
 }
 
+// Without index tables the validity is named as missing, never left blank.
+TEST_F(TfrmPrincipalTest, SobreSemTabelasDeIndicesDizQueNaoForamCarregadas) {
+    m_Instalacao.Responsavel();
+    Abrir();
+    m_Janela->Acao("Sobre")->trigger();
+    auto* sobre = m_Janela->findChild<TfrmSobre*>();
+    ASSERT_NE(sobre, nullptr);
+    EXPECT_EQ(sobre->TextoVigencia(),
+              QStringLiteral("Tabela de Índices do FGTS - Vigência: tabelas de índices não carregadas"));
+    sobre->close();
+}
+
 TEST_F(TfrmPrincipalTest, AjudaAbreOManualSemBloquearAJanela) {
     m_Instalacao.Responsavel();
     Abrir();
@@ -564,4 +576,25 @@ TEST_F(TfrmPrincipalTest, AvisoDeModoDeTesteSoComOCanalEmTeste) {
     EXPECT_FALSE(m_Janela->AvisoModoTeste()->isHidden());
     EXPECT_TRUE(m_Janela->AvisoModoTeste()->text().contains(QStringLiteral("Modo de teste")));
     EXPECT_TRUE(m_Janela->AvisoModoTeste()->text().contains(QStringLiteral("TAVRA")));
+}
+
+// With ZORV_CAPTURAS naming a folder, writes the picture of the main window in test mode, its
+// notice under the tool bar (the documentation's screenshot).
+TEST_F(TfrmPrincipalTest, CapturaDoAvisoDeModoDeTeste) {
+    const QString pasta = qEnvironmentVariable("ZORV_CAPTURAS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "ZORV_CAPTURAS not set";
+    m_Instalacao.RegistroPequeno();
+    TConfiguracao configuracao = TAmbiente::Instancia().Configuracao();
+    configuracao.DefinirSelecionaArquivoTelvia(QStringLiteral("N"));
+    TAmbiente::Instancia().DefinirConfiguracao(configuracao);
+    Abrir();
+    m_Janela->resize(1040, 680);
+    m_Janela->show();
+    Clicar(R::Movimento, 0);
+    ASSERT_FALSE(m_Janela->AvisoModoTeste()->isHidden());
+    QApplication::processEvents();
+    QDir().mkpath(pasta);
+    ASSERT_TRUE(m_Janela->grab().save(pasta + "/aviso-modo-teste.png"));
+    m_Janela->hide();
 }

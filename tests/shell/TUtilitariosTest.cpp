@@ -90,11 +90,18 @@ TEST_F(TUtilitariosTest, ButtonsDefaultsAndConfirmations) {
     EXPECT_EQ(
         m_Utilitarios.ExibirMensagem("000001", 3, 0, QString(), 0, TBotaoMensagem::Sim | TBotaoMensagem::Nao),
         6);
-    // OK alone with default ordinal 0: no default button, closing answers 2.
+    // OK alone, whatever default ordinal was asked for: OK is the default (Enter answers 1).
     TDialogoMensagem soOk;
     soOk.botoes = TBotaoMensagem::OK;
     soOk.botaoPadrao = 0;
-    EXPECT_EQ(soOk.ResultadoPadrao(), 2);
+    EXPECT_EQ(soOk.OrdinalPadrao(), 2);
+    EXPECT_EQ(soOk.ResultadoPadrao(), 1);
+    // A set without the asked default and more than OK: no default, closing answers 2.
+    TDialogoMensagem semPadrao;
+    semPadrao.botoes = TBotaoMensagem::OK | 1024;
+    semPadrao.botaoPadrao = 0;
+    EXPECT_EQ(semPadrao.OrdinalPadrao(), -1);
+    EXPECT_EQ(semPadrao.ResultadoPadrao(), 2);
     m_Gravador.DefinirResposta(7);
     EXPECT_EQ(m_Utilitarios.ExibirMensagem("000001", 3, 0, QString(), 0, 3), 7);
 

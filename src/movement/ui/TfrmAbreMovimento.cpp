@@ -4,6 +4,7 @@
 #include "TAmbiente.h"
 #include "TArvore.h"
 #include "TDataEdicao.h"
+#include "TDataHora.h"
 #include "TFechamentoMovimento.h"
 #include "TIbxUtils.h"
 #include "TJanelaPrincipal.h"
@@ -37,7 +38,7 @@ TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
     : TFramePadrao(janela, parent),
       m_Abertura(std::make_unique<TAberturaMovimento>(TIbxUtils::Instancia(), TArvore::Instancia(),
                                                       TAmbiente::Instancia(), TUtilitarios::Instancia())),
-      m_DataRecolhimento(new TDataEdicao(this)),
+      m_DataRecolhimento(new TDataEdicao(this)), m_AvisoSemIndices(new QLabel(this)),
       m_BotaoNovaAbertura(new QPushButton(QStringLiteral("&Nova Abertura"), this)),
       m_BotaoSimulacao(new QPushButton(QStringLiteral("&Simulação"), this)),
       m_BotaoFechamento(new QPushButton(QStringLiteral("Fec&hamento"), this)) {
@@ -68,8 +69,25 @@ TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
     m_AvisoIndices->setWordWrap(true);
     m_AvisoIndices->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
 
+    m_AvisoSemIndices->setObjectName(QStringLiteral("lblSemIndices"));
+    m_AvisoSemIndices->setWordWrap(true);
+    m_AvisoSemIndices->setTextFormat(Qt::PlainText);
+    m_AvisoSemIndices->setText(QStringLiteral(
+        "As tabelas de índices do FGTS estão vazias: nenhuma data de recolhimento pode ser aceita "
+        "ainda.\n\n"
+        "Para recolher de verdade, importe a tabela oficial de índices publicada pela TAVRA "
+        "(Utilitários > Importar > Índices do FGTS, disponível em uma próxima versão).\n\n"
+        "Para conhecer o sistema, feche o programa e carregue as tabelas de demonstração com o "
+        "comando\n    zorv-cli indices demo --edital AAAA-MM\n"
+        "(por exemplo --edital 2026-03); depois abra o programa de novo e informe em \"Nova Abertura\" "
+        "uma data de recolhimento do período mostrado em Ajuda > Sobre. As tabelas de demonstração "
+        "são sintéticas: os valores calculados com elas não são valores devidos."));
+    m_AvisoSemIndices->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff3b0; border: 1px solid #d9c060; padding: 8px; }"));
+
     Conteudo()->addWidget(titulo);
     Conteudo()->addWidget(grupo);
+    Conteudo()->addWidget(m_AvisoSemIndices);
     Conteudo()->addWidget(m_AvisoIndices);
     Conteudo()->addStretch(1);
 
@@ -116,6 +134,8 @@ void TfrmAbreMovimento::MostrarIndices() {
 }
 
 void TfrmAbreMovimento::Atualizar() {
+    // Start-up reads the pro-rata edital of the index tables: none means the tables are empty.
+    m_AvisoSemIndices->setVisible(!TDataHora::EhData(TAmbiente::Instancia().DataEditalProrata()));
     m_BotaoSimulacao->setEnabled(m_Abertura->SimulacaoHabilitada());
     m_BotaoFechamento->setEnabled(m_Abertura->FechamentoHabilitado());
     m_BotaoNovaAbertura->setEnabled(true);

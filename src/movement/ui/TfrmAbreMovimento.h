@@ -37,6 +37,8 @@ public:
     QPushButton* BotaoFechamento() const { return m_BotaoFechamento; }
     // The notice of demonstration index tables (hidden while the tables are not marked).
     QLabel* AvisoIndices() const { return m_AvisoIndices; }
+    // What to do when the index tables are empty (shown only then).
+    QLabel* AvisoSemIndices() const { return m_AvisoSemIndices; }
 
 public slots:
     void btnNovaAberturaClick();
@@ -58,6 +60,7 @@ private:
 
     std::unique_ptr<TAberturaMovimento> m_Abertura;
     TDataEdicao* m_DataRecolhimento;
+    QLabel* m_AvisoSemIndices;
     QPushButton* m_BotaoNovaAbertura;
     QPushButton* m_BotaoSimulacao;
     QPushButton* m_BotaoFechamento;

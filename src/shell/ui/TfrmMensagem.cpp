@@ -73,8 +73,7 @@ TfrmMensagem::TfrmMensagem(const TDialogoMensagem& dialogo, QWidget* parent)
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (QPushButton* padrao = Botao(dialogo.botaoPadrao);
-        padrao != nullptr && TBotaoMensagem::Resultado(dialogo.botaoPadrao) != 0) {
+    if (QPushButton* padrao = Botao(dialogo.OrdinalPadrao())) {
         padrao->setDefault(true);
         padrao->setFocus();
     }
