@@ -330,9 +330,10 @@ TEST_F(TArqRescisorioTest, TestModeSendsNothingAndTakesTheProtocolFromTheClock) 
     ASSERT_TRUE(Gerar(F::Configuracao(true)));
     EXPECT_TRUE(f.Canal().envios.empty());
     EXPECT_EQ(f.Canal().chamadasCertificado, 0);
-    // The clock stood at 10:20:30.123 and moved one second for the guide identifier.
+    // The clock stood at 10:20:30.123; the guide identifier needed no pause.
     EXPECT_EQ(arquivo->ProtocoloEnviado(), "12345620050601102030123");
-    EXPECT_EQ(TDataHora::ParaDataHora(arquivo->DataEnvio()), QDateTime(QDate(2005, 6, 1), QTime(10, 20, 30)));
+    EXPECT_EQ(TDataHora::ParaDataHora(arquivo->DataEnvio()).date(), QDate(2005, 6, 1));
+    EXPECT_EQ(TDataHora::ParaDataHora(arquivo->DataEnvio()).time(), QTime(10, 20, 30));
     EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE CO_PROTOCOLO = ? AND "
                        "CO_CERTIFICADO_DIGITAL IS NULL",
                        {"12345620050601102030123"}),

@@ -2,6 +2,7 @@
 #include "TBancoTeste.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -90,9 +91,13 @@ TEST_F(TConsultasSistemaTest, VersionTextIsTheLatestVersion) {
 }
 
 TEST_F(TConsultasSistemaTest, ServerTimeIsNowAndFileIdentifierCarriesIt) {
-    const QDateTime antes = QDateTime::currentDateTime().addSecs(-5);
+    // A clock reading comes back as its wall-clock fields: compare fields, not moments.
+    const auto leitura = [](const QDateTime& momento) {
+        return QDateTime(momento.date(), momento.time(), QTimeZone::utc());
+    };
+    const QDateTime antes = leitura(QDateTime::currentDateTime().addSecs(-5));
     const TDateTime agora = m_Consultas.DataHoraServidor(false);
-    const QDateTime depois = QDateTime::currentDateTime().addSecs(5);
+    const QDateTime depois = leitura(QDateTime::currentDateTime().addSecs(5));
     const QDateTime servidor = TDataHora::ParaDataHora(agora);
     EXPECT_TRUE(servidor >= antes && servidor <= depois) << servidor.toString().toStdString();
 
