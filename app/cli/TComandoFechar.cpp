@@ -17,7 +17,10 @@
 #include "TUtilitarios.h"
 #include "TVerificadorCertificadoCanal.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,19 @@ private:
 int TComandoFechar::Executar(TContextoCli& contexto) {
     QStringList argumentos = contexto.argumentos;
     const bool semCanal = argumentos.removeAll(QStringLiteral("--sem-canal")) > 0;
+    QString copia;
+    const qsizetype opcaoArquivo = argumentos.indexOf(QStringLiteral("--arquivo"));
+    if (opcaoArquivo >= 0) {
+        copia = argumentos.value(opcaoArquivo + 1);
+        argumentos.remove(opcaoArquivo, std::min<qsizetype>(2, argumentos.size() - opcaoArquivo));
+        if (copia.trimmed().isEmpty())
+            return ErroUso(contexto, QStringLiteral("Informe o caminho da cópia com --arquivo CAMINHO."));
+        const QFileInfo destino(copia);
+        if (destino.isDir() || !destino.absoluteDir().exists())
+            return ErroUso(contexto, QStringLiteral("A cópia do arquivo não pode ser gravada em ") + copia +
+                                         QStringLiteral(": informe um arquivo numa pasta existente."));
+        copia = destino.absoluteFilePath();
+    }
     if (!argumentos.isEmpty())
         return ErroUso(contexto, QStringLiteral("Argumento não reconhecido: ") + argumentos.first());
     if (contexto.json)
@@ -109,6 +125,7 @@ int TComandoFechar::Executar(TContextoCli& contexto) {
     TBarraProgresso barra(contexto.erro);
     TProgressoTerminal progresso(barra, TTarefaFechamento::Etapas());
     TTarefaFechamento tarefa(&banco, utilitarios, configuracao, ambiente.Instalacao());
+    tarefa.Arquivo().DefinirCopia(copia);
     TGeradorArquivoRescisorio gerador(tarefa, progresso, utilitarios);
     TFechamentoMovimento fechamento(banco, arvore, ambiente, utilitarios, certificado, gerador);
     TResultadoFechamento resultado = TResultadoFechamento::Recusado;
@@ -119,6 +136,13 @@ int TComandoFechar::Executar(TContextoCli& contexto) {
         });
         resultado = fechamento.Fechar();
         barra.Interromper();
+    }
+    if (!copia.isEmpty()) {
+        if (!tarefa.Arquivo().FalhaCopia().isEmpty())
+            contexto.erro << "A cópia do arquivo gerado não pôde ser gravada em " << copia << ": "
+                          << tarefa.Arquivo().FalhaCopia() << '\n';
+        else if (QFileInfo::exists(copia))
+            contexto.saida << "Cópia do arquivo gerado: " << copia << '\n';
     }
 
     switch (resultado) {
@@ -131,7 +155,7 @@ int TComandoFechar::Executar(TContextoCli& contexto) {
                        << '\n';
         if (!certificado.CanalAtivo())
             contexto.saida << "Modo de teste: nada foi enviado ao banco.\n";
-        return 0;
+        return arquivo.FalhaCopia().isEmpty() ? 0 : 1;
     }
     case TResultadoFechamento::Recusado:
         if (!fechamento.NosInconsistentes().isEmpty())

@@ -92,13 +92,16 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("sem-canal"),
                       QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
     // Options of the collection commands, handed to them among their arguments.
-    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf")};
+    const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf"),
+                                    QStringLiteral("arquivo")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
                       QStringLiteral("AAAA-MM")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
                       QStringLiteral("DD/MM/AAAA")});
     parser.addOption({QStringLiteral("pdf"), QStringLiteral("Arquivo PDF do relatório (relatorio)."),
                       QStringLiteral("arquivo")});
+    parser.addOption({QStringLiteral("arquivo"), QStringLiteral("Cópia do arquivo gerado (fechar)."),
+                      QStringLiteral("caminho")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.process(*aplicacao);

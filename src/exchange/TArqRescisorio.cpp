@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
 #include <stdexcept>
@@ -61,6 +62,8 @@ void TArqRescisorio::Limpar() {
     TArquivo::Limpar();
     m_Cancelado = false;
     m_Arquivo.clear();
+    m_ArquivoGuardado.clear();
+    m_FalhaCopia.clear();
     m_ResultadoCanal = -1;
     m_ProtocoloEnviado.clear();
     m_DataEnvio = NullDate;
@@ -106,7 +109,8 @@ bool TArqRescisorio::Gerar() {
     if (m_Envio) {
         m_ResultadoCanal = m_Envio->ResultadoCanal();
         m_Envio->Desfazer();
-        m_Envio->RemoverArquivos(m_Arquivo);
+        CopiarArquivo();
+        m_ArquivoGuardado = m_Envio->RemoverArquivos(m_Arquivo);
         if (!sucesso && MensagemResultado().isEmpty())
             DefinirMensagemResultado(m_Envio->MensagemCanal());
     }
@@ -385,6 +389,15 @@ bool TArqRescisorio::SalvarArquivo() {
         return false;
     }
     return true;
+}
+
+void TArqRescisorio::CopiarArquivo() {
+    if (m_Copia.isEmpty() || m_Arquivo.isEmpty() || !QFileInfo(m_Arquivo).isFile())
+        return;
+    QFile::remove(m_Copia);
+    QFile origem(m_Arquivo);
+    if (!origem.copy(m_Copia))
+        m_FalhaCopia = origem.errorString();
 }
 
 bool TArqRescisorio::Transmitir() {

@@ -67,6 +67,13 @@ public:
     bool Cancelado() const { return m_Cancelado; }
     // The generated file of the last run (empty when none was written).
     const QString& Arquivo() const { return m_Arquivo; }
+    // Where the generated file was kept (GRAVA_ARQUIVO = "S"); empty when it was not.
+    const QString& ArquivoGuardado() const { return m_ArquivoGuardado; }
+    // A path that receives a copy of the exact bytes generated, whatever the run's outcome and
+    // in test mode too (empty: none).
+    void DefinirCopia(const QString& caminho) { m_Copia = caminho; }
+    // Why the copy could not be written (empty when it was, or none was asked for).
+    const QString& FalhaCopia() const { return m_FalhaCopia; }
     // The channel's answer to the last send; -1 when nothing was sent.
     int ResultadoCanal() const { return m_ResultadoCanal; }
     // The protocol number and send time of the last successful run.
@@ -87,6 +94,8 @@ private:
     void ProcessarVinculo();
     bool EscreverComplementos(int tipo, const QString& linhaTrabalhador);
     bool SalvarArquivo();
+    // Writes the copy asked for by DefinirCopia.
+    void CopiarArquivo();
     bool Transmitir();
     // Appends the record with its counter, or records 377 at its line when its length is wrong.
     bool Adicionar(TRegistroArquivo& registro, const TDadosInconsistencia& dados);
@@ -119,6 +128,9 @@ private:
 
     bool m_Cancelado = false;
     QString m_Arquivo;
+    QString m_ArquivoGuardado;
+    QString m_Copia;
+    QString m_FalhaCopia;
     int m_ResultadoCanal = -1;
     QString m_ProtocoloEnviado;
     TDateTime m_DataEnvio = NullDate;

@@ -1,5 +1,6 @@
 #include "TEnvioArquivo.h"
 
+#include "TArquivosGuardados.h"
 #include "TConfiguracao.h"
 #include "TDBUtils.h"
 #include "TEscopoTransacao.h"
@@ -170,12 +171,14 @@ void TEnvioArquivo::Desfazer() {
     m_Transacao.reset();
 }
 
-void TEnvioArquivo::RemoverArquivos(const QString& arquivo) const {
+QString TEnvioArquivo::RemoverArquivos(const QString& arquivo) const {
     if (arquivo.isEmpty())
-        return;
+        return QString();
     QFile::remove(SemExtensao(arquivo) + QStringLiteral(".VS1"));
-    if (m_Configuracao.GravaArquivo().trimmed().toUpper() != QLatin1String("S"))
-        QFile::remove(arquivo);
+    if (m_Configuracao.GravaArquivo().trimmed().toUpper() == QLatin1String("S"))
+        return TArquivosGuardados::Guardar(arquivo, m_Relogio.Agora());
+    QFile::remove(arquivo);
+    return QString();
 }
 
 QString TEnvioArquivo::MensagemCanal() const {

@@ -18,8 +18,8 @@ class TUtilitarios;
 // workers under it), the totals and every line after it is built, the control companion, the
 // channel's send, and the protocol confirmed under the number and receipt time the channel
 // returned, then the commit. Any failure, and any channel result other than 0, rolls it all
-// back. Afterwards the ".VS1" companion is always deleted and the ".VSK" file unless the
-// setting GRAVA_ARQUIVO is "S".
+// back. Afterwards the ".VS1" companion is always deleted and the ".VSK" file too, unless the
+// setting GRAVA_ARQUIVO is "S": then it is kept in a dated sub-folder of the scratch folder.
 //
 // With the setting SELECIONA_ARQUIVO_TELVIA = "N" the channel is never called: a send answers
 // 0, the current time "dd/mm/yyyy HH:NN:SS" as receipt and "123456" followed by the current
@@ -80,8 +80,10 @@ public:
     bool Concluir();
     // Rolls back at once.
     void Desfazer();
-    // Deletes the ".VS1" companion of the file and, unless GRAVA_ARQUIVO is "S", the file.
-    void RemoverArquivos(const QString& arquivo) const;
+    // Deletes the ".VS1" companion of the file and the file; when GRAVA_ARQUIVO is "S" the file
+    // is kept instead in a dated sub-folder of its folder (TArquivosGuardados), and the answer is
+    // where (empty otherwise, or when it could not be kept).
+    QString RemoverArquivos(const QString& arquivo) const;
 
     TFalha Falha() const { return m_Falha; }
     // The channel's answer to the send; -1 when there was none (not sent, or the call failed).

@@ -20,6 +20,10 @@ TResultadoGeracao TGeradorArquivoRescisorio::Gerar(TResponsavel& /*responsavel*/
     return sucesso ? TResultadoGeracao::Sucesso : TResultadoGeracao::Falha;
 }
 
+QString TGeradorArquivoRescisorio::ArquivoGuardado() const {
+    return m_Tarefa.ArquivoGuardado();
+}
+
 QString TGeradorArquivoRescisorio::Mensagem() const {
     return m_Tarefa.Cancelada() ? QString() : m_Tarefa.Mensagem();
 }

@@ -16,6 +16,7 @@ public:
 
     TResultadoGeracao Gerar(TResponsavel& responsavel) override;
     QString Mensagem() const override;
+    QString ArquivoGuardado() const override;
 
 private:
     TTarefaFechamento& m_Tarefa;

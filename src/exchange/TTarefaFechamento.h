@@ -22,6 +22,7 @@ public:
 
     bool Executar(TProgressoTarefa& progresso) override;
     QString Mensagem() const override { return m_Mensagem; }
+    QString ArquivoGuardado() const override { return m_Arquivo->ArquivoGuardado(); }
     bool Cancelada() const { return m_Cancelada; }
 
     static QString Titulo();

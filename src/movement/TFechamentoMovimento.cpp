@@ -13,6 +13,7 @@
 #include "TVerificadorCertificado.h"
 #include "TVinculo.h"
 
+#include <QDir>
 #include <vector>
 
 namespace {
@@ -40,6 +41,15 @@ TFechamentoMovimento::TFechamentoMovimento(TDBUtils& banco, TArvore& arvore, TAm
                                            TGeradorArquivo& gerador)
     : m_Banco(banco), m_Arvore(arvore), m_Ambiente(ambiente), m_Utilitarios(utilitarios),
       m_Certificado(certificado), m_Gerador(gerador) {}
+
+// With GRAVA_ARQUIVO = "S" the generated file is kept in a dated sub-folder of the scratch
+// folder: the user is told where.
+void TFechamentoMovimento::MostrarArquivoGuardado() {
+    const QString guardado = m_Gerador.ArquivoGuardado();
+    if (!guardado.isEmpty())
+        m_Utilitarios.ExibirMensagem(QStringLiteral("990499"), kInformacao, 0,
+                                     QDir::toNativeSeparators(guardado), 0, TBotaoMensagem::OK);
+}
 
 void TFechamentoMovimento::Mensagem(const QString& codigo, int tipo) {
     m_Utilitarios.ExibirMensagem(codigo, tipo, 0, QString(), 0, TBotaoMensagem::OK);
@@ -101,10 +111,12 @@ TResultadoFechamento TFechamentoMovimento::Fechar() {
     if (geracao == TResultadoGeracao::Sucesso) {
         MostrarEnvio();
         Mensagem(modoTeste ? QStringLiteral("990493") : QStringLiteral("990245"), kInformacao);
+        MostrarArquivoGuardado();
         return TResultadoFechamento::Concluido;
     }
     if (!m_Gerador.Mensagem().isEmpty())
         Mensagem(QStringLiteral("FE") + m_Gerador.Mensagem(), kErro);
+    MostrarArquivoGuardado();
     TInconsistencia inconsistencias(&m_Banco);
     if (inconsistencias.ListarFechamento()) {
         if (m_Utilitarios.ExibirMensagem(QStringLiteral("FE0367"), kConfirmacao, 0, QString(), 0, kSimNao) ==

@@ -47,6 +47,7 @@ public:
 
 private:
     void MostrarEnvio();
+    void MostrarArquivoGuardado();
     void Mensagem(const QString& codigo, int tipo);
 
     TDBUtils& m_Banco;

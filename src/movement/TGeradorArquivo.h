@@ -20,4 +20,6 @@ public:
     // not be written, a database failure); empty when it succeeded, was cancelled or left its
     // causes as closing inconsistencies.
     virtual QString Mensagem() const { return QString(); }
+    // Where the last run kept its file (GRAVA_ARQUIVO = "S"); empty when it was not kept.
+    virtual QString ArquivoGuardado() const { return QString(); }
 };

@@ -12,4 +12,6 @@ public:
     virtual ~TTarefa() = default;
     virtual bool Executar(TProgressoTarefa& progresso) = 0;
     virtual QString Mensagem() const { return QString(); }
+    // Where the job kept the file it made or received (GRAVA_ARQUIVO = "S"); empty when none.
+    virtual QString ArquivoGuardado() const { return QString(); }
 };

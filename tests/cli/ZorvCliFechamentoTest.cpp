@@ -462,3 +462,40 @@ TEST(ZorvCliFechamento, GuiasDoFechamentoEmPdfSemTela) {
     EXPECT_EQ(desconhecido.codigo, 2);
     EXPECT_TRUE(desconhecido.erro.contains("Relatório desconhecido: nada")) << Saidas(desconhecido);
 }
+
+// GRAVA_ARQUIVO=S keeps the generated file in a dated sub-folder of the scratch folder, which
+// outlives the emptying at the end of the command, and the outcome says where; --arquivo writes
+// a copy of the same bytes where the user asks. A copy that cannot be written is refused before
+// anything is done.
+TEST(ZorvCliFechamento, ArquivoGeradoGuardadoECopiado) {
+    TCasoFechamento caso(QString{});
+    {
+        QFile ini(caso.Home() + "/VASK/VASK.ini");
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("\nGRAVA_ARQUIVO=S\n");
+    }
+    QTemporaryDir destino;
+    ASSERT_TRUE(destino.isValid());
+
+    const TEstadoBanco antes = TEstadoBanco::Ler(caso.Home());
+    const TExecucaoCli recusado =
+        caso.Rodar({"fechar", "--sem-canal", "--yes", "--arquivo", destino.filePath("nao-existe/copia.VSK")});
+    EXPECT_EQ(recusado.codigo, 2) << Saidas(recusado);
+    EXPECT_EQ(TEstadoBanco::Ler(caso.Home()).tabelas, antes.tabelas);
+
+    const QString copia = destino.filePath("copia.VSK");
+    const TExecucaoCli fechar = caso.Rodar({"fechar", "--sem-canal", "--yes", "--arquivo", copia});
+    ASSERT_EQ(fechar.codigo, 0) << Saidas(fechar);
+    EXPECT_TRUE(fechar.saida.contains("Cópia do arquivo gerado: " + copia)) << Saidas(fechar);
+
+    const QDir temp(caso.Home() + "/VASK/TEMP");
+    const QStringList pastas = temp.entryList({"Arquivos_*"}, QDir::Dirs);
+    ASSERT_EQ(pastas.size(), 1) << temp.entryList().join(' ').toStdString();
+    const QStringList guardados = QDir(temp.filePath(pastas[0])).entryList({"VASK*.VSK"}, QDir::Files);
+    ASSERT_EQ(guardados.size(), 1);
+    const QString guardado = temp.filePath(pastas[0] + "/" + guardados[0]);
+    EXPECT_TRUE((fechar.saida + fechar.erro).contains(QDir::toNativeSeparators(guardado))) << Saidas(fechar);
+    const QByteArray bytes = Ler(copia);
+    EXPECT_TRUE(bytes.startsWith("00")) << bytes.left(20).toStdString();
+    EXPECT_EQ(Ler(guardado), bytes);
+}

@@ -342,11 +342,16 @@ TEST_F(TArqRescisorioTest, TestModeSendsNothingAndTakesTheProtocolFromTheClock) 
     EXPECT_TRUE(f.ArquivosTemporarios().isEmpty());
 }
 
-TEST_F(TArqRescisorioTest, KeptFileStaysInTheScratchFolderWithoutItsCompanion) {
+// Kept files go to a sub-folder named by the clock: the scratch folder itself is emptied at
+// every start and exit, its sub-folders are not.
+TEST_F(TArqRescisorioTest, KeptFileGoesToADatedSubFolderWithoutItsCompanion) {
     UmVinculo();
     ASSERT_TRUE(Gerar(F::Configuracao(false, true)));
-    EXPECT_EQ(f.ArquivosTemporarios(), QStringList{"VASK20050601102030.VSK"});
-    QFile guardado(f.Instalacao().PastaTemp() + "/VASK20050601102030.VSK");
+    EXPECT_TRUE(f.ArquivosTemporarios().isEmpty()) << f.ArquivosTemporarios().join(' ').toStdString();
+    const QString caminho = f.Instalacao().PastaTemp() + "/Arquivos_20050601_102030/VASK20050601102030.VSK";
+    EXPECT_EQ(arquivo->ArquivoGuardado(), caminho);
+    EXPECT_FALSE(QFile::exists(caminho.chopped(4) + ".VS1"));
+    QFile guardado(caminho);
     ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
     EXPECT_EQ(guardado.readAll(), f.Canal().envios.at(0).conteudo);
     EXPECT_FALSE(f.Canal().envios.at(0).controle.isEmpty());

@@ -4,6 +4,7 @@
 #include "TBancoTeste.h"
 #include "TCanalFalso.h"
 #include "TConfiguracao.h"
+#include "TPastas.h"
 #include "TRelogioTeste.h"
 #include "TUtilitarios.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -97,6 +99,13 @@ TEST_F(TEnvioArquivoTest, ChannelThatCannotBeReachedIsNoResultAndRollsBack) {
     m_Utilitarios.DefinirCanal(nullptr);
     const TConfiguracao configuracao = TConfiguracao::DeLinhas({"GRAVA_ARQUIVO=S"});
     const QString arquivo = Arquivo();
+    QByteArray bytes;
+    {
+        QFile original(arquivo);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        bytes = original.readAll();
+    }
+    QString guardado;
     {
         TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
         EXPECT_TRUE(envio.Certificado().isEmpty());
@@ -105,9 +114,17 @@ TEST_F(TEnvioArquivoTest, ChannelThatCannotBeReachedIsNoResultAndRollsBack) {
         EXPECT_EQ(envio.Falha(), TEnvioArquivo::TFalha::Canal);
         EXPECT_EQ(envio.ResultadoCanal(), -1);
         EXPECT_TRUE(envio.MensagemCanal().isEmpty());
-        envio.RemoverArquivos(arquivo);
+        guardado = envio.RemoverArquivos(arquivo);
     }
-    EXPECT_TRUE(QFile::exists(arquivo));
+    // Kept: moved into a sub-folder named by the clock, which the emptying of the scratch
+    // folder at start and exit leaves alone.
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(guardado, QFileInfo(arquivo).absolutePath() + "/Arquivos_20100712_140509/" +
+                            QFileInfo(arquivo).fileName());
+    TPastas::LimparPasta(QFileInfo(arquivo).absolutePath());
+    QFile copia(guardado);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), bytes);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO"), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG15_ENVIO_EMPRESA"), 0);
 }

@@ -22,8 +22,11 @@ TResultadoGeracao TGeradorArquivoJanela::Gerar(TResponsavel& responsavel) {
     if (m_AoIniciar)
         m_AoIniciar();
     m_Mensagem.clear();
+    m_ArquivoGuardado.clear();
     TfrmProgImporta progresso(m_Janela);
-    if (progresso.Executar(*tarefa, TfrmProgImporta::GeracaoArquivo, Titulo(), Etapas()))
+    const bool sucesso = progresso.Executar(*tarefa, TfrmProgImporta::GeracaoArquivo, Titulo(), Etapas());
+    m_ArquivoGuardado = tarefa->ArquivoGuardado();
+    if (sucesso)
         return TResultadoGeracao::Sucesso;
     if (progresso.Cancelado())
         return TResultadoGeracao::Cancelada;

@@ -24,6 +24,7 @@ public:
 
     TResultadoGeracao Gerar(TResponsavel& responsavel) override;
     QString Mensagem() const override { return m_Mensagem; }
+    QString ArquivoGuardado() const override { return m_ArquivoGuardado; }
 
     // What runs just before the progress window opens (the frame locks its window there).
     void DefinirAoIniciar(std::function<void()> aoIniciar) { m_AoIniciar = std::move(aoIniciar); }
@@ -36,4 +37,5 @@ private:
     TFabricaTarefa m_Fabrica;
     std::function<void()> m_AoIniciar;
     QString m_Mensagem;
+    QString m_ArquivoGuardado;
 };
