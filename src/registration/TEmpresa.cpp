@@ -6,6 +6,7 @@
 #include "TEndereco.h"
 #include "TEscopoTransacao.h"
 #include "TExclusaoVinculos.h"
+#include "TNumeroPesquisa.h"
 
 #include <QRegularExpression>
 #include <exception>
@@ -232,6 +233,14 @@ bool TEmpresa::PesquisarPorNome(const QString& texto) {
     if (texto.size() > TamanhoRazaoSocial)
         return ListarCom(QStringLiteral("1 = 0"), {});
     return ListarCom(QStringLiteral("E.NO_RAZAO_SOCIAL LIKE '%' || CAST(? AS VARCHAR(60)) || '%'"), {texto});
+}
+
+bool TEmpresa::PesquisarPorInscricao(int tipo, const TNumeroPesquisa& numero) {
+    if (!numero.Valido())
+        return ListarCom(QStringLiteral("1 = 0"), {});
+    return ListarCom(QStringLiteral("E.NU_TIPO_INSO_EMPRA = ? AND (E.NU_INSCRICAO = ? OR "
+                                    "E.NU_INSCRICAO BETWEEN ? AND ?)"),
+                     {tipo, numero.Numero(), numero.Inicio(), numero.Fim()});
 }
 
 bool TEmpresa::ListarEmpresasComSaldo(int tipo, bool todos, const QString& ordem, qint64 numero, qint64 pis) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TArvore;
+class TNumeroPesquisa;
 
 // An employer company: a row of SFGTBG02_EMPRESA in state "E" (company only) or "A" (also the
 // responsible party). Adds the SIMPLES option, the CNAE activity and the FPAS code, with the
@@ -50,6 +51,9 @@ public:
     // The companies whose corporate name contains the text, same order (none for a text
     // longer than the column).
     bool PesquisarPorNome(const QString& texto);
+    // The companies of the inscription type whose inscription the typed number names (whole or
+    // by its leading digits, TNumeroPesquisa), same order; none for a number that is not valid.
+    bool PesquisarPorInscricao(int tipo, const TNumeroPesquisa& numero);
     // The companies with the sum of their workers' termination balances (SALDO_EMPRESA), the
     // accounts in situation 3 left out. Unless `todos`, a type, number or PIS above 0 restricts
     // the rows. `ordem` is empty or a comma-separated list of the result's column names, each

@@ -1,15 +1,14 @@
 #include "TPesquisaLocalizar.h"
 
 #include "TEmpresa.h"
+#include "TNumeroPesquisa.h"
 #include "TTrabalhador.h"
 
 namespace {
-// The digits of a number field, or -1 when it holds anything else.
-qint64 Numero(const QString& texto) {
-    bool ok = false;
-    const qint64 numero = texto.trimmed().toLongLong(&ok);
-    return ok && numero > 0 ? numero : -1;
-}
+// The number of digits of each number key.
+constexpr int kDigitosCNPJ = 14;
+constexpr int kDigitosCEI = 12;
+constexpr int kDigitosPIS = 11;
 } // namespace
 
 TPesquisaLocalizar::TPesquisaLocalizar(TDBUtils* banco) : m_Banco(banco) {}
@@ -36,10 +35,10 @@ bool TPesquisaLocalizar::PesquisarEmpresas(Chave chave, const QString& conteudo)
             !empresa.PesquisarPorNome(texto.toUpper()))
             return false;
     } else if (chave == CNPJ || chave == CEI) {
-        const qint64 numero = Numero(texto);
-        if (numero < 0)
+        const TNumeroPesquisa numero(texto, chave == CNPJ ? kDigitosCNPJ : kDigitosCEI);
+        if (!numero.Valido())
             return true;
-        if (!empresa.ConsultarEmpresa(chave == CNPJ ? 1 : 2, numero))
+        if (!empresa.PesquisarPorInscricao(chave == CNPJ ? 1 : 2, numero))
             return false;
     } else {
         return true;
@@ -64,11 +63,10 @@ bool TPesquisaLocalizar::PesquisarTrabalhadores(Chave chave, const QString& cont
             !trabalhador.PesquisarPorNome(texto.toUpper()))
             return false;
     } else if (chave == PIS) {
-        const qint64 pis = Numero(texto);
-        if (pis < 0)
+        const TNumeroPesquisa pis(texto, kDigitosPIS);
+        if (!pis.Valido())
             return true;
-        // No row is not a failure here: the worker simply is not registered.
-        if (!trabalhador.ConsultarPorPIS(pis) && !trabalhador.CodigoErro().isEmpty())
+        if (!trabalhador.PesquisarPorPIS(pis))
             return false;
     } else {
         return true;

@@ -11,7 +11,9 @@ class TDBUtils;
 // The search of the locate dialog "Localizar Empresa/Trabalhador": companies by part of the
 // corporate name or by CNPJ / CEI, workers' bonds by part of the name or by PIS. A name that
 // finds nothing as typed is searched again in upper case (the register keeps names as the
-// payroll file and the screens wrote them).
+// payroll file and the screens wrote them). A CNPJ, CEI or PIS may be typed with its mask and
+// may be only its leading digits (the CNPJ's 8-digit root finds every establishment), as
+// TNumeroPesquisa reads it.
 class TPesquisaLocalizar {
 public:
     enum Chave { Nome, CNPJ, CEI, PIS };
@@ -31,7 +33,7 @@ public:
     explicit TPesquisaLocalizar(TDBUtils* banco = nullptr);
 
     // The matches, in the register's order. Keys that do not fit the target (a PIS for a
-    // company, a CNPJ for a worker) and numbers that are not digits find nothing. False, with
+    // company, a CNPJ for a worker) and numbers TNumeroPesquisa does not accept find nothing. False, with
     // 0144 in CodigoErro(), when the database fails.
     bool Pesquisar(Alvo alvo, Chave chave, const QString& conteudo);
     const std::vector<TLinha>& Linhas() const { return m_Linhas; }

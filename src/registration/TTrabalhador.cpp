@@ -4,6 +4,7 @@
 #include "TContaSaldoTrabalhador.h"
 #include "TEscopoTransacao.h"
 #include "TExclusaoVinculos.h"
+#include "TNumeroPesquisa.h"
 #include "TRescisao.h"
 #include "TValidacao.h"
 #include "TVinculo.h"
@@ -304,6 +305,20 @@ bool TTrabalhador::ConsultarPorPIS(qint64 pis) {
         return Listar(QStringLiteral(" WHERE E.NU_PIS = ?"), {pis},
                       QStringLiteral(" ORDER BY V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, V.DT_ADMISSAO_VINCULO, "
                                      "V.NU_CATEGORIA"));
+    } catch (const EBancoDados&) {
+        DefinirCodigoErro("0144");
+        return false;
+    }
+}
+
+bool TTrabalhador::PesquisarPorPIS(const TNumeroPesquisa& numero) {
+    try {
+        Listar(numero.Valido() ? QStringLiteral(" WHERE (E.NU_PIS = ? OR E.NU_PIS BETWEEN ? AND ?)")
+                               : QStringLiteral(" WHERE 1 = 0"),
+               numero.Valido() ? TParametros{numero.Numero(), numero.Inicio(), numero.Fim()} : TParametros{},
+               QStringLiteral(" ORDER BY E.NO_EMPREGADO, E.NU_PIS, V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, "
+                              "V.DT_ADMISSAO_VINCULO, V.NU_CATEGORIA"));
+        return true;
     } catch (const EBancoDados&) {
         DefinirCodigoErro("0144");
         return false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+class TNumeroPesquisa;
 class TVinculo;
 
 // A worker (SFGTBG03_EMPREGADO, keyed by PIS) with the employment bond being edited or listed:
@@ -53,6 +54,10 @@ public:
     bool ConsultarVinculoTrabalhador(const TChaveVinculo& chave);
     // Loads the worker's first worker-and-bond row; false when none or with 0144 on a failure.
     bool ConsultarPorPIS(qint64 pis);
+    // The rows whose PIS the typed number names (whole or by its leading digits,
+    // TNumeroPesquisa), ordered by name; none for a number that is not valid. False with 0144
+    // on a failure.
+    bool PesquisarPorPIS(const TNumeroPesquisa& numero);
     // The name of the PIS among the loaded rows; empty when absent.
     QString NomePorPIS(qint64 pis);
     // Every worker-and-bond row, positioned on the first. False with 0144 on a failure.

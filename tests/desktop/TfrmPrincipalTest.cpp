@@ -310,6 +310,54 @@ TEST_F(TfrmPrincipalTest, LocalizarSelecionaOVinculoEscolhido) {
               TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000004));
 }
 
+// The CNPJ typed as the window shows it, or its 8-digit root, finds the company; choosing it
+// selects its node. A PIS is found masked too.
+TEST_F(TfrmPrincipalTest, LocalizarPorCNPJComMascaraOuPelaRaiz) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    QStringList encontrados;
+    AoAbrirModal([&](QWidget* janela) {
+        auto* localizar = qobject_cast<TfrmLocalizar*>(janela);
+        ASSERT_NE(localizar, nullptr);
+        auto* botao = localizar->findChild<QPushButton*>("btnLocalizar");
+        QTest::mouseClick(localizar->findChild<QRadioButton*>("rdbChave1"), Qt::LeftButton); // CNPJ
+        ASSERT_TRUE(localizar->Chave(TPesquisaLocalizar::CNPJ)->isChecked());
+        for (const char* digitado : {"33.444.555/0001-72", "44.555.666", "44555666"}) {
+            localizar->Conteudo()->clear();
+            QTest::keyClicks(localizar->Conteudo(), digitado);
+            QTest::mouseClick(botao, Qt::LeftButton);
+            for (int linha = 0; linha < localizar->Grade()->rowCount(); ++linha)
+                encontrados << QString::fromLatin1(digitado) + " " +
+                                   localizar->Grade()->item(linha, 1)->text();
+        }
+        localizar->Conteudo()->clear();
+        QTest::keyClicks(localizar->Conteudo(), "33.444.555");
+        QTest::mouseClick(botao, Qt::LeftButton);
+        ASSERT_EQ(localizar->Grade()->rowCount(), 1);
+        QTest::keyClick(localizar->Grade(), Qt::Key_Return);
+    });
+    m_Janela->Acao("Localizar")->trigger();
+    EXPECT_EQ(encontrados, (QStringList{"33.444.555/0001-72 33.444.555/0001-72",
+                                        "44.555.666 44.555.666/0001-33", "44555666 44.555.666/0001-33"}));
+    EXPECT_TRUE(m_Instalacao.Codigos().isEmpty()) << m_Instalacao.Codigos().join(' ').toStdString();
+    EXPECT_EQ(m_Janela->NoSelecionado(), TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA));
+
+    AoAbrirModal([](QWidget* janela) {
+        auto* localizar = qobject_cast<TfrmLocalizar*>(janela);
+        ASSERT_NE(localizar, nullptr);
+        QTest::mouseClick(localizar->findChild<QRadioButton*>("rdbAlvo1"), Qt::LeftButton);  // Trabalhador
+        QTest::mouseClick(localizar->findChild<QRadioButton*>("rdbChave3"), Qt::LeftButton); // PIS
+        QTest::keyClicks(localizar->Conteudo(), "100.00000.00-3");
+        QTest::mouseClick(localizar->findChild<QPushButton*>("btnLocalizar"), Qt::LeftButton);
+        ASSERT_EQ(localizar->Grade()->rowCount(), 1);
+        EXPECT_EQ(localizar->Grade()->item(0, 0)->text(), "CARLA SOUZA");
+        QTest::keyClick(localizar->Grade(), Qt::Key_Return);
+    });
+    m_Janela->Acao("Localizar")->trigger();
+    EXPECT_EQ(m_Janela->NoSelecionado(),
+              TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaB, 10000000003));
+}
+
 TEST_F(TfrmPrincipalTest, LocalizarSemConteudoOuSemResultadoInforma) {
     m_Instalacao.RegistroPequeno();
     Abrir();

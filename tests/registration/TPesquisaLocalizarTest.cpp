@@ -56,3 +56,57 @@ TEST(TPesquisaLocalizarTest, EmpresasETrabalhadoresPorNomeOuNumero) {
         EXPECT_EQ(Descrever(pesquisa.Linhas()), caso.esperado) << caso.conteudo.toStdString();
     }
 }
+
+// A CNPJ, CEI or PIS is found as the program shows it (masked), bare, without its leading
+// zeros, or by its leading digits: the CNPJ's 8-digit root lists every establishment.
+TEST(TPesquisaLocalizarTest, NumeroComMascaraOuPelaRaiz) {
+    TFixturaMovimento f;
+    f.Empresa(TFixturaMovimento::kEmpresaA, "PADARIA CENTRAL");
+    f.Empresa(33444555000253, "PADARIA FILIAL");
+    f.Empresa(TFixturaMovimento::kEmpresaB, "MERCADO CENTRAL");
+    f.Empresa(123456000190, "ZEROS NA FRENTE");
+    f.Banco().Execute("INSERT INTO SFGTBG02_EMPRESA (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NO_RAZAO_SOCIAL, "
+                      "NU_INSS, IC_ESTADO_EMPRESA) VALUES (2, 123456789012, 'OBRA NORTE', 507, 'E')");
+    f.Vinculo(TFixturaMovimento::kEmpresaA, TFixturaMovimento::kAna, "ANA LIMA", 0, QDate(2024, 5, 10));
+    f.Vinculo(TFixturaMovimento::kEmpresaB, TFixturaMovimento::kBruno, "BRUNO ALVES", 0, QDate(2024, 5, 10));
+
+    struct Caso {
+        P::Alvo alvo;
+        P::Chave chave;
+        QString conteudo;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {P::Empresa, P::CNPJ, "33.444.555/0001-72", {"1/33444555000172 PADARIA CENTRAL"}},
+        {P::Empresa,
+         P::CNPJ,
+         "33.444.555",
+         {"1/33444555000172 PADARIA CENTRAL", "1/33444555000253 PADARIA FILIAL"}},
+        {P::Empresa,
+         P::CNPJ,
+         " 33444555 ",
+         {"1/33444555000172 PADARIA CENTRAL", "1/33444555000253 PADARIA FILIAL"}},
+        {P::Empresa, P::CNPJ, "33.444.555/0002", {"1/33444555000253 PADARIA FILIAL"}},
+        {P::Empresa, P::CNPJ, "00.123.456/0001-90", {"1/123456000190 ZEROS NA FRENTE"}},
+        {P::Empresa, P::CNPJ, "00123456", {"1/123456000190 ZEROS NA FRENTE"}},
+        {P::Empresa, P::CNPJ, "123456000190", {"1/123456000190 ZEROS NA FRENTE"}},
+        {P::Empresa, P::CNPJ, "33.444.556", {}},
+        {P::Empresa, P::CNPJ, "33.444.555/0001-72-1", {}},
+        {P::Empresa, P::CEI, "123456789012", {"2/123456789012 OBRA NORTE"}},
+        {P::Empresa, P::CEI, "12.345.67890/12", {"2/123456789012 OBRA NORTE"}},
+        {P::Empresa, P::CEI, "1234", {"2/123456789012 OBRA NORTE"}},
+        {P::Empresa, P::CEI, "33.444.555", {}}, // a CNPJ's root is no CEI
+        {P::Trabalhador, P::PIS, "100.00000.00-1", {"10000000001 ANA LIMA @33444555000172"}},
+        {P::Trabalhador,
+         P::PIS,
+         "100.00000.00",
+         {"10000000001 ANA LIMA @33444555000172", "10000000002 BRUNO ALVES @44555666000133"}},
+        {P::Trabalhador, P::PIS, "100.00000.00-3", {}},
+        {P::Trabalhador, P::PIS, "PIS 1", {}},
+    };
+    for (const Caso& caso : casos) {
+        P pesquisa(&f.Banco());
+        EXPECT_TRUE(pesquisa.Pesquisar(caso.alvo, caso.chave, caso.conteudo));
+        EXPECT_EQ(Descrever(pesquisa.Linhas()), caso.esperado) << caso.conteudo.toStdString();
+    }
+}
