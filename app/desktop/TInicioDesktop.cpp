@@ -3,6 +3,7 @@
 #include "TAmbiente.h"
 #include "TIbxUtils.h"
 #include "TInicializacao.h"
+#include "TTraducaoQt.h"
 #include "TTratadorExcecao.h"
 #include "TUtilitarios.h"
 #include "TfrmEntrada.h"
@@ -34,6 +35,9 @@ QString TInicioDesktop::PastaInstalacao(const QStringList& argumentos) {
 
 void TInicioDesktop::DefinirFormatos() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Qt's own texts (file dialog, standard buttons, edit menus) in Portuguese too; without
+    // the catalogue they stay in English and the program goes on.
+    TTraducaoQt::Instalar();
 }
 
 void TInicioDesktop::LiberarBanco() {

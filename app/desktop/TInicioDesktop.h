@@ -32,7 +32,8 @@ public:
     // The installation folder of a run: the value of "--home DIR" (or "--home=DIR") among the
     // program's arguments, else ZORV_HOME, else the folder of the host program.
     static QString PastaInstalacao(const QStringList& argumentos);
-    // The process-wide display formats (Brazilian Portuguese: "dd/mm/yyyy", "hh:nn", ',' and '.').
+    // The process-wide display formats (Brazilian Portuguese: "dd/mm/yyyy", "hh:nn", ',' and '.')
+    // and Qt's own texts in Portuguese (TTraducaoQt).
     static void DefinirFormatos();
 
 private:

@@ -1,8 +1,17 @@
 #include "TInicioDesktop.h"
 #include "TAplicacaoTeste.h"
+#include "TDialogoArquivoFolha.h"
 #include "TInstalacaoDesktopTeste.h"
+#include "TTraducaoQt.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
 
 namespace {
 // Counts the windows the start-up shows, doing what each is told.
@@ -122,4 +131,41 @@ TEST(TInicioDesktopTest, PastaDaInstalacaoPeloArgumentoOuPeloAmbiente) {
     EXPECT_EQ(TInicioDesktop::PastaInstalacao({"zorv"}), QCoreApplication::applicationDirPath());
     if (!anterior.isEmpty())
         qputenv("ZORV_HOME", anterior);
+}
+
+// From the start-up on, the texts Qt draws itself are Portuguese: the file dialog's labels and
+// buttons and the edit fields' context menu, in the first window already.
+TEST(TInicioDesktopTest, TextosDoQtEmPortugues) {
+    AplicacaoTeste();
+    TInstalacaoDesktopTeste instalacao;
+    TInicioDesktop inicio(instalacao.Instalacao());
+    TJanelasFalsas janelas;
+    QStringList textos;
+    bool instalada = false;
+    janelas.aoPrimeiraExecucao = [&] {
+        instalada = TTraducaoQt::Instalada();
+        TDialogoArquivoFolha dialogo(nullptr, "Selecione", "Arquivo de importação ZORV (ZORV.re)");
+        ASSERT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+        for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            auto* rotulo = dialogo.findChild<QLabel*>(QLatin1String(nome));
+            ASSERT_NE(rotulo, nullptr) << nome;
+            textos << rotulo->text();
+        }
+        auto* botoes = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(botoes, nullptr);
+        ASSERT_NE(botoes->button(QDialogButtonBox::Open), nullptr);
+        ASSERT_NE(botoes->button(QDialogButtonBox::Cancel), nullptr);
+        textos << botoes->button(QDialogButtonBox::Open)->text()
+               << botoes->button(QDialogButtonBox::Cancel)->text().remove(u'&');
+
+        QLineEdit campo;
+        std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        textos << menu->actions().first()->text().section(u'\t', 0, 0);
+    };
+    janelas.Ligar(inicio);
+    EXPECT_EQ(inicio.Executar(), TInicioDesktop::TFim::Cancelado);
+    EXPECT_TRUE(instalada);
+    EXPECT_EQ(textos, (QStringList{"Procurar em:", "&Nome do arquivo:", "Arquivos do tipo:", "&Abrir",
+                                   "Cancelar", "&Desfazer"}));
 }
