@@ -35,6 +35,7 @@ int TComandoAbertura::Executar(TContextoCli& contexto) {
     abertura.NovaAbertura();
     if (!abertura.Salvar(digitada))
         return 1;
+    abertura.OferecerComplemento();
     contexto.saida << "Movimento aberto. Data de recolhimento: "
                    << TConversao::TextoData(inicio.Ambiente().DataPagamento()) << '\n';
     return 0;

@@ -112,7 +112,12 @@ bool TAberturaMovimento::Salvar(TDateTime data) {
     m_DataExibida = dia;
     m_SimulacaoHabilitada = true;
     m_FechamentoHabilitado = true;
+    NovaAbertura();
+    return true;
+}
 
+int TAberturaMovimento::OferecerComplemento() {
+    m_NoComplemento = -1;
     int vinculo = -1;
     for (const TRecArvore& registro : m_Arvore.Registros()) {
         if (registro.tipo == QLatin1Char('F') && registro.estado != 2) {
@@ -120,7 +125,6 @@ bool TAberturaMovimento::Salvar(TDateTime data) {
             break;
         }
     }
-    NovaAbertura();
     if (m_Arvore.QuantidadeRegistros() > 1 && vinculo >= 0 &&
         m_Utilitarios.ExibirMensagemArgs(
             QStringLiteral("FE"), kConfirmacao, 0, QStringLiteral("Deseja Incluir Complemento Saldo?"), 0, {},
@@ -128,5 +132,5 @@ bool TAberturaMovimento::Salvar(TDateTime data) {
         m_Arvore.LocalizarRegistro(vinculo);
         m_NoComplemento = vinculo;
     }
-    return true;
+    return m_NoComplemento;
 }

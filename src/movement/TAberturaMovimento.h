@@ -27,18 +27,21 @@ public:
     // pro-rata collection dates: FE0397 inside the pro-rata window but not a working day,
     // FE0201 (with the edital's window "DD/MM/YYYY à DD/MM/YYYY") outside it, nothing shown
     // for a working day inside it. An accepted date is saved as the opening of the responsible
-    // party, becomes the current payment date and ends the edit mode; then, when a bond not
-    // yet sent exists, the user is asked whether to add a balance complement. Answers whether
-    // the opening was saved; a database failure shows FE0144 and saves nothing.
+    // party, becomes the current payment date and ends the edit mode. Answers whether the
+    // opening was saved; a database failure shows FE0144 and saves nothing.
     bool Salvar(TDateTime data);
+    // After a save, once the screen has left its edit mode: when a bond not yet sent exists,
+    // asks whether to add a balance complement ("Deseja Incluir Complemento Saldo?"); "Sim"
+    // makes the first such bond the tree's current node. Answers NoComplemento().
+    int OferecerComplemento();
 
     bool Editando() const { return m_Editando; }
     // The date in the date field (NullDate when empty).
     TDateTime DataExibida() const { return m_DataExibida; }
     bool SimulacaoHabilitada() const { return m_SimulacaoHabilitada; }
     bool FechamentoHabilitado() const { return m_FechamentoHabilitado; }
-    // After a save whose complement question was answered "Sim": the tree node of the bond
-    // whose complement frame is to be shown (it is made current); -1 otherwise.
+    // After a complement question answered "Sim": the tree node of the bond whose complement
+    // frame is to be shown (it is made current); -1 otherwise.
     int NoComplemento() const { return m_NoComplemento; }
 
 private:

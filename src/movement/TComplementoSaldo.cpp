@@ -9,8 +9,12 @@
 #include "TVinculo.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace {
+
+// No competence before this year is accepted (0102).
+constexpr int kPrimeiroAnoCompetencia = 1967;
 
 const QString kColunas =
     QStringLiteral("NU_COMPLEMENTO, AA_COMPETENCIA, MM_COMPETENCIA, VR_REMUNERACAO, VR_DEPOSITO");
@@ -374,13 +378,23 @@ bool TComplementoSaldo::ValidarCompetencia(bool vazioPermitido) {
     const QDate rescisao = TDataHora::ParaData(Vinculo().DataMovimentacao());
     if (m_MesCompetencia < 1 || m_MesCompetencia > 12 || m_AnoCompetencia < 1000)
         DefinirCodigoErro(QStringLiteral("0034"));
-    else if (m_AnoCompetencia <= 1966)
+    else if (m_AnoCompetencia < kPrimeiroAnoCompetencia)
         DefinirCodigoErro(QStringLiteral("0102"));
     else if (opcao.isValid() && competencia < AnoMes(opcao))
         DefinirCodigoErro(QStringLiteral("0395"));
     else if (rescisao.isValid() && competencia > AnoMes(rescisao))
         DefinirCodigoErro(QStringLiteral("0411"));
     return CodigoErro().isEmpty();
+}
+
+int TComplementoSaldo::PrimeiroAnoCompetencia() {
+    const QDate opcao = TDataHora::ParaData(Vinculo().DataOpcao());
+    return opcao.isValid() && opcao.year() > kPrimeiroAnoCompetencia ? opcao.year() : kPrimeiroAnoCompetencia;
+}
+
+int TComplementoSaldo::UltimoAnoCompetencia(int anoAtual) {
+    const QDate rescisao = TDataHora::ParaData(Vinculo().DataMovimentacao());
+    return std::max(rescisao.isValid() ? rescisao.year() : anoAtual, PrimeiroAnoCompetencia());
 }
 
 bool TComplementoSaldo::ValidarRemuneracao() {

@@ -77,6 +77,11 @@ public:
     // 0395 before the option month, 0411 after the termination month. With `vazioPermitido`,
     // month and year both zero pass.
     bool ValidarCompetencia(bool vazioPermitido);
+    // The years a competence of the bond may have under that rule: from 1967, or the year of
+    // the bond's option date when later, to the year of its termination (`anoAtual` when the
+    // bond has none, and never before the first year).
+    int PrimeiroAnoCompetencia();
+    int UltimoAnoCompetencia(int anoAtual);
     // 0355 a remuneration without a competence, 0356 a competence without a remuneration.
     bool ValidarRemuneracao();
 

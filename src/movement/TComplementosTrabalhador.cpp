@@ -156,6 +156,16 @@ bool TComplementosTrabalhador::ValidarNovaCompetencia(int tipo, int mes, int ano
     return true;
 }
 
+int TComplementosTrabalhador::PrimeiroAnoCompetencia() {
+    m_Complemento->DefinirChave(m_Chave);
+    return m_Complemento->PrimeiroAnoCompetencia();
+}
+
+int TComplementosTrabalhador::UltimoAnoCompetencia(int anoAtual) {
+    m_Complemento->DefinirChave(m_Chave);
+    return m_Complemento->UltimoAnoCompetencia(anoAtual);
+}
+
 bool TComplementosTrabalhador::Incluir(int tipo, int ano, int mes, double remuneracao) {
     m_CodigoErro.clear();
     try {

@@ -74,6 +74,10 @@ public:
     // 0274 no remuneration, the competence rule (0034, 0102, 0395, 0411), 0292 the competence
     // already stored for that kind. 0144 on a database failure.
     bool ValidarNovaCompetencia(int tipo, int mes, int ano, double remuneracao);
+    // The first and last years a new competence of the bond may have (the competence rule's
+    // years: from 1967 or the option year to the termination year; `anoAtual` without one).
+    int PrimeiroAnoCompetencia();
+    int UltimoAnoCompetencia(int anoAtual);
     // Inserts the competence (its deposit computed) and updates the bond's complement total;
     // 0372 when the deposit cannot be computed, 0144 on a database failure (nothing kept).
     bool Incluir(int tipo, int ano, int mes, double remuneracao);

@@ -432,7 +432,7 @@ bool TVinculo::ValidarInicioAvisoPrevio() {
     const bool informada = EhData(inicio);
     if (validade == 1)
         DefinirCodigoErro("0331");
-    else if (informada && m_AvisoPrevio == 2)
+    else if (informada && !InicioAvisoPrevioAberto(m_AvisoPrevio))
         DefinirCodigoErro("0145");
     else if (validade == 2)
         DefinirCodigoErro("0384");

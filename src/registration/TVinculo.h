@@ -62,6 +62,8 @@ public:
     bool ValidarAvisoPrevio();
     // 0331, 0145, 0384, 0399.
     bool ValidarInicioAvisoPrevio();
+    // Whether a notice type takes a start date: an indemnified notice (2) has none.
+    static bool InicioAvisoPrevioAberto(int avisoPrevio) { return avisoPrevio != 2; }
     // 0111 when zero.
     bool ValidarHorasSemanais();
     // 0114 empty, 0115 not "S" or "N".

@@ -1,5 +1,6 @@
 #include "TEdicao.h"
 #include "TAplicacaoTeste.h"
+#include "TFiltroNome.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,6 +67,53 @@ TEST(TEdicaoTest, FiltersLetThroughOnlyTheirCharacters) {
     EXPECT_EQ(digitos.selectedText(), "123") << "shortcuts are no typed characters";
     QTest::keyClick(&letras, Qt::Key_Backspace);
     EXPECT_EQ(letras.text(), "Joo ");
+}
+
+// The name filters turn what reaches the field into what the name rules store: upper-case
+// letters without accents, blanks, and digits only for a corporate name.
+TEST(TEdicaoTest, NameFiltersUpperCaseAndDropAccentsAsTyped) {
+    struct Caso {
+        const char* entrada;
+        bool digitos;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"São João", false, "SAO JOAO"},
+        {"ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ", false, "AAAAACEEEEIIIINOOOOOUUUUY"},
+        {"àáâãäçèéêëìíîïñòóôõöùúûüýÿ", false, "AAAAACEEEEIIIINOOOOOUUUUYY"},
+        {"Ana 2ª via", false, "ANA  VIA"},
+        {"Ana 2ª via", true, "ANA 2 VIA"},
+        {"a-b.c/d&e'f", true, "ABCDEF"},
+        {"ßıæø\tx", true, "X"},  // no plain letter underneath
+        {"e\u0301", false, "E"}, // a combining accent typed after its letter
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(TFiltroNome::Filtrar(QString::fromUtf8(caso.entrada), caso.digitos),
+                  QString::fromUtf8(caso.esperado))
+            << caso.entrada;
+
+    AplicacaoTeste();
+    TEdicao nome;
+    nome.setMaxLength(10);
+    nome.DefinirFiltro(F::Nome);
+    QTest::keyClicks(&nome, "jo");
+    QKeyEvent acentuada(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("ã"));
+    QApplication::sendEvent(&nome, &acentuada);
+    QTest::keyClicks(&nome, "o 1-");
+    EXPECT_EQ(nome.text(), "JOAO ");
+    nome.setCursorPosition(2);
+    nome.insert(QString::fromUtf8("é-é"));
+    EXPECT_EQ(nome.text(), "JOEEAO ") << "pasted text is filtered where it goes";
+    EXPECT_EQ(nome.cursorPosition(), 4);
+
+    // The filter goes with the choice: another filter takes it away.
+    nome.DefinirFiltro(F::NomeDigitos);
+    nome.insert("1");
+    EXPECT_EQ(nome.text(), "JOEE1AO ");
+    nome.DefinirFiltro(F::Nenhum);
+    EXPECT_EQ(nome.validator(), nullptr);
+    nome.insert(QString::fromUtf8("ç"));
+    EXPECT_EQ(nome.text(), QString::fromUtf8("JOEE1çAO "));
 }
 
 TEST(TEdicaoTest, LeavingTheFieldCompletesANumberWithLeadingZeros) {

@@ -47,9 +47,13 @@ public:
     std::deque<int> respostas;
     std::vector<TDialogoMensagem> dialogos;
     std::vector<QString> caixas;
+    // Called as each dialog shows (what the screens look like at that moment).
+    std::function<void(const TDialogoMensagem&)> aoExibir;
 
     int Exibir(const TDialogoMensagem& dialogo) override {
         dialogos.push_back(dialogo);
+        if (aoExibir)
+            aoExibir(dialogo);
         if (dialogo.tipo == TTipoMensagem::Confirmacao && !respostas.empty()) {
             const int resposta = respostas.front();
             respostas.pop_front();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -37,7 +38,21 @@ public:
         QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(campo, Qt::Key_Delete);
         QTest::keyClick(campo, Qt::Key_Home);
-        QTest::keyClicks(campo, texto);
+        Teclar(campo, texto);
+    }
+    // Types a text at the caret. A character outside ASCII (an accented letter) arrives as the
+    // keyboard sends it: as text, with no key of its own.
+    static void Teclar(QWidget* campo, const QString& texto) {
+        for (const QChar c : texto) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(campo, c.toLatin1());
+                continue;
+            }
+            QKeyEvent pressionada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &pressionada);
+            QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &solta);
+        }
     }
     // The user leaves a field.
     static void Sair(QWidget* campo) {

@@ -161,8 +161,16 @@ TEST_F(TfrmAbreMovimentoTest, AberturaPelaTela) {
 
     f.Respostas().dialogos.clear();
     f.Respostas().respostas = {TBotaoMensagem::ResultadoSim};
+    // The complement question finds the frame out of its edit mode and the window usable.
+    std::vector<bool> naPergunta;
+    f.Respostas().aoExibir = [&](const TDialogoMensagem&) {
+        naPergunta = {quadro.EmEdicao(), !Salvar()->isHidden(), quadro.DataRecolhimento()->isEnabled(),
+                      !janela.navegacao.empty() && janela.navegacao.back()};
+    };
     Digitar(QStringLiteral("13032026"));
     QTest::mouseClick(Salvar(), Qt::LeftButton);
+    f.Respostas().aoExibir = nullptr;
+    EXPECT_EQ(naPergunta, (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(DataAberta(), QStringLiteral("13/03/2026"));
     EXPECT_EQ(TAmbiente::Instancia().DataPagamento(), TDataHora::DeData(QDate(2026, 3, 13)));
     EXPECT_EQ(f.Codigos(), std::vector<std::string>{"Deseja Incluir Complemento Saldo?"});

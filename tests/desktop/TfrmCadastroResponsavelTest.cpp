@@ -38,8 +38,13 @@ TEST_F(TfrmCadastroResponsavelTest, TheFirstRegistrationBuildsTheTree) {
     Escolher(Campo<TListaSuspensa>("cmbTipoInscricao"), "1");
     Digitar(Campo<TMaskEdicao>("edtInscricao"), "33444555000181");
     Digitar(Campo<TEdicao>("edtRazaoSocial"), "CONTABILIDADE PRIMEIRA");
-    Digitar(Campo<TEdicao>("edtContato"), "Jose 2");
-    EXPECT_EQ(Campo<TEdicao>("edtContato")->text(), "Jose ") << "the contact takes letters and blanks only";
+    Digitar(Campo<TEdicao>("edtContato"), QString::fromUtf8("José 2"));
+    EXPECT_EQ(Campo<TEdicao>("edtContato")->text(), "JOSE ")
+        << "the contact takes upper-case letters and blanks only, accents dropped";
+    Digitar(Campo<TEdicao>("edtRazaoSocial"), QString::fromUtf8("contábil 1ª & cia."));
+    EXPECT_EQ(Campo<TEdicao>("edtRazaoSocial")->text(), "CONTABIL 1  CIA")
+        << "a corporate name keeps its digits";
+    Digitar(Campo<TEdicao>("edtRazaoSocial"), "CONTABILIDADE PRIMEIRA");
     Digitar(Campo<TEdicao>("edtDDD"), "61");
     Digitar(Campo<TEdicao>("edtTelefone"), "33334444");
     Digitar(Campo<TEdicao>("edtLogradouro"), "QUADRA 1 BLOCO A");

@@ -147,6 +147,74 @@ TEST_F(TfrmCadastroTrabalhadorTest, AlimonyIndicatorLabelsLimitsAndResetsTheValu
     EXPECT_DOUBLE_EQ(valor->Valor(), 0);
 }
 
+// "2 - Indenizado" has no notice start date: choosing it empties and closes the field, so the
+// save is not refused with 400145; another notice type opens it again.
+TEST_F(TfrmCadastroTrabalhadorTest, IndemnifiedNoticeEmptiesAndClosesItsStartDate) {
+    NovoNaEmpresa();
+    PreencherValido();
+    QLineEdit* inicio = Data("dtpInicioAvisoPrevio");
+    EXPECT_TRUE(inicio->isEnabled());
+    Digitar(inicio, "01052010");
+    EXPECT_EQ(Campo<TDataEdicao>("dtpInicioAvisoPrevio")->Texto(), "01/05/2010");
+    Escolher(Lista("cmbAvisoPrevio"), "2");
+    EXPECT_EQ(Campo<TDataEdicao>("dtpInicioAvisoPrevio")->Valor(), NullDate);
+    EXPECT_FALSE(inicio->isEnabled());
+
+    Escolher(Lista("cmbAvisoPrevio"), "1");
+    EXPECT_TRUE(inicio->isEnabled());
+    Escolher(Lista("cmbAvisoPrevio"), "2");
+    Digitar(Campo<TMoedaEdicao>("edtValorAvisoPrevio"), "900,00");
+    m_Frame->BotaoSalvar()->click();
+    EXPECT_EQ(UltimaMensagem(), "400078");
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE IC_AVISO_PREVIO = 2 AND "
+                     "DT_INICIO_AVISO_PRVO IS NULL"),
+              1);
+
+    // Shown again and altered, the indemnified notice keeps the field closed.
+    m_Frame->Exibir(Arvore().Registros()[2]);
+    m_Frame->BotaoAlterar()->click();
+    EXPECT_FALSE(inicio->isEnabled());
+    m_Frame->BotaoCancelar()->click();
+}
+
+// The work card's number and series, the bank, agency and account show one form, the one
+// leaving the field gives them (leading zeros), while editing and after saving alike.
+TEST_F(TfrmCadastroTrabalhadorTest, NumbersShowWithTheirLeadingZerosBeforeAndAfterSaving) {
+    NovoNaEmpresa();
+    PreencherValido();
+    Digitar(Campo<TEdicao>("edtSerieCTPS"), "12");
+    Sair(Campo<TEdicao>("edtSerieCTPS"));
+    Digitar(Campo<TEdicao>("edtBanco"), "104");
+    Digitar(Campo<TEdicao>("edtAgencia"), "12");
+    Sair(Campo<TEdicao>("edtAgencia"));
+    Digitar(Campo<TEdicao>("edtConta"), "123456789");
+    Sair(Campo<TEdicao>("edtConta"));
+    EXPECT_EQ(Campo<TEdicao>("edtSerieCTPS")->text(), "00012");
+    EXPECT_EQ(Campo<TEdicao>("edtAgencia")->text(), "0012");
+    m_Frame->BotaoSalvar()->click();
+    ASSERT_EQ(UltimaMensagem(), "400078");
+
+    m_Frame->Exibir(Arvore().Registros()[2]);
+    EXPECT_EQ(Campo<TEdicao>("edtCTPS")->text(), "0012345");
+    EXPECT_EQ(Campo<TEdicao>("edtSerieCTPS")->text(), "00012");
+    EXPECT_EQ(Campo<TEdicao>("edtAgencia")->text(), "0012");
+    EXPECT_EQ(Campo<TEdicao>("edtConta")->text(), "0000123456789");
+    m_Frame->BotaoAlterar()->click();
+    EXPECT_EQ(Campo<TEdicao>("edtSerieCTPS")->text(), "00012");
+    m_Frame->BotaoCancelar()->click();
+}
+
+// The name takes what the register's name rule stores: lower case is upper-cased and accents
+// are dropped as the user types; digits and signs never reach the field.
+TEST_F(TfrmCadastroTrabalhadorTest, NameIsFilteredAsTyped) {
+    NovoNaEmpresa();
+    auto* nome = Campo<TEdicao>("edtNome");
+    Digitar(nome, QString::fromUtf8("maría joão d'ávila 3º"));
+    EXPECT_EQ(nome->text(), "MARIA JOAO DAVILA ");
+    nome->insert(QString::fromUtf8(" Conceição-Ç"));
+    EXPECT_EQ(nome->text(), "MARIA JOAO DAVILA  CONCEICAOC") << "pasted text is filtered too";
+}
+
 TEST_F(TfrmCadastroTrabalhadorTest, AFailedCheckShowsThePrefixedMessageAndFocusesItsField) {
     NovoNaEmpresa();
     PreencherValido();

@@ -157,8 +157,13 @@ TEST_F(TfrmDadosComplementaresTest, DialogoRecusaCompetenciasInvalidas) {
     TfrmAdicionarCompetencia dialogo(complementos, 3, &quadro);
     QTest::keyClicks(dialogo.EdicaoRemuneracao(), QStringLiteral("12345678901234,567"));
     EXPECT_EQ(dialogo.EdicaoRemuneracao()->text(), QStringLiteral("1234567890123,56"));
-    EXPECT_EQ(dialogo.ComboAno()->itemText(0), QStringLiteral("1967"));
     EXPECT_EQ(dialogo.ComboMes()->count(), 12);
+    // The years go from the option (03/2015) to the termination (02/2026): no year before the
+    // bond's first possible competence is offered.
+    ASSERT_GT(dialogo.ComboAno()->count(), 0);
+    EXPECT_EQ(dialogo.ComboAno()->itemText(0), QStringLiteral("2015"));
+    EXPECT_EQ(dialogo.ComboAno()->itemText(dialogo.ComboAno()->count() - 1), QStringLiteral("2026"));
+    EXPECT_EQ(dialogo.ComboAno()->count(), 12);
 }
 
 // Refusals before the dialog: no open collection ("0062"), a bond that takes no complements

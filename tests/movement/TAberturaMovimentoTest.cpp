@@ -83,8 +83,8 @@ TEST_F(TAberturaMovimentoTest, TabelaVaziaRecusaTodaData) {
 }
 
 // A collection date of the table is accepted whatever the window and calendar say; the save
-// writes the one opening row (or overwrites it), sets the current payment date, leaves the
-// edit mode and offers the complement of the first bond not yet sent.
+// writes the one opening row (or overwrites it), sets the current payment date and leaves the
+// edit mode; then the complement of the first bond not yet sent is offered.
 TEST_F(TAberturaMovimentoTest, GravaAAbertura) {
     abertura.Mostrar();
     EXPECT_FALSE(abertura.FechamentoHabilitado());
@@ -95,6 +95,8 @@ TEST_F(TAberturaMovimentoTest, GravaAAbertura) {
     EXPECT_TRUE(abertura.SimulacaoHabilitada());
     EXPECT_TRUE(abertura.FechamentoHabilitado());
     EXPECT_EQ(f.Ambiente().DataPagamento(), Dia(2026, 3, 21));
+    EXPECT_TRUE(f.Gravador().Dialogos().empty()) << "the question comes after the edit mode ended";
+    EXPECT_EQ(abertura.OferecerComplemento(), f.No(F::kEmpresaA, F::kBruno));
     ASSERT_EQ(f.Gravador().Dialogos().size(), 1u);
     EXPECT_EQ(f.Gravador().Dialogos()[0].texto, "Deseja Incluir Complemento Saldo?");
     EXPECT_EQ(abertura.NoComplemento(), f.No(F::kEmpresaA, F::kBruno));
@@ -103,6 +105,7 @@ TEST_F(TAberturaMovimentoTest, GravaAAbertura) {
     f.Banco().Execute("UPDATE SFGTBG01_ABERTURA_RECOLHIMENTO SET NU_INSCRICAO = 1");
     f.Gravador().DefinirResposta(TBotaoMensagem::ResultadoNao);
     ASSERT_TRUE(abertura.Salvar(Dia(2026, 3, 11)));
+    EXPECT_EQ(abertura.OferecerComplemento(), -1);
     EXPECT_EQ(abertura.NoComplemento(), -1);
     auto linha = f.Banco().Query("SELECT NU_TIPO_INSO_EMPRA, NU_INSCRICAO, DT_PAGAMENTO FROM "
                                  "SFGTBG01_ABERTURA_RECOLHIMENTO");

@@ -184,8 +184,9 @@ void TfrmAbreMovimento::btnSalvarClick() {
         return;
     }
     m_DataRecolhimento->DefinirValor(m_Abertura->DataExibida());
+    // The complement question comes once the frame has left its edit mode.
     SairEdicao();
-    const int complemento = m_Abertura->NoComplemento();
+    const int complemento = m_Abertura->OferecerComplemento();
     if (complemento >= 0 && Janela() != nullptr)
         Janela()->SelecionarNo(complemento);
 }

@@ -30,8 +30,10 @@ TfrmAdicionarCompetencia::TfrmAdicionarCompetencia(TComplementosTrabalhador& com
 
     for (int mes = 1; mes <= 12; ++mes)
         m_Mes->addItem(QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
+    // Only the years the bond's competences may have: from its option to its termination.
     const int anoAtual = (relogio != nullptr ? *relogio : TRelogio::Sistema()).Agora().date().year();
-    for (int ano = 1967; ano <= anoAtual; ++ano)
+    const int ultimo = m_Complementos.UltimoAnoCompetencia(anoAtual);
+    for (int ano = m_Complementos.PrimeiroAnoCompetencia(); ano <= ultimo; ++ano)
         m_Ano->addItem(QString::number(ano));
     m_Mes->setCurrentIndex(-1);
     m_Ano->setCurrentIndex(-1);

@@ -9,7 +9,8 @@ class QPushButton;
 class TComplementosTrabalhador;
 class TRelogio;
 
-// The dialog "Adicionar Competência": the month, the year (1967 to the current year) and the
+// The dialog "Adicionar Competência": the month, the year (the years the bond's competences
+// may have: from 1967 or its option year to its termination year, or to the current year) and the
 // remuneration of one balance complement of a kind. "&Salvar" checks them with the bond's
 // complement rules (messages with the kind's prefix "43", "44" or "45") and closes with the
 // competence; "&Cancelar" closes with nothing.

@@ -53,7 +53,7 @@ void TfrmCadastroEmpresa::CriarCampos() {
     m_TipoInscricao = TControlesCadastro::NovaLista(this, "cmbTipoInscricao");
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
     m_Inscricao = TControlesCadastro::NovaMascara(this, "edtInscricao", MascaraInscricao(1));
-    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
+    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::NomeDigitos);
     m_Logradouro = TControlesCadastro::NovaEdicao(this, "edtLogradouro", 50, TEdicao::TFiltro::Nenhum);
     m_Bairro = TControlesCadastro::NovaEdicao(this, "edtBairro", 20, TEdicao::TFiltro::Nenhum);
     m_Cidade = TControlesCadastro::NovaEdicao(this, "edtCidade", 20, TEdicao::TFiltro::Nenhum);

@@ -47,8 +47,8 @@ void TfrmCadastroResponsavel::CriarCampos() {
     m_TipoInscricao = TControlesCadastro::NovaLista(this, "cmbTipoInscricao");
     m_TipoInscricao->DefinirItens({QStringLiteral("1 - CNPJ"), QStringLiteral("2 - CEI")});
     m_Inscricao = TControlesCadastro::NovaMascara(this, "edtInscricao", MascaraInscricao(1));
-    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::Nenhum);
-    m_Contato = TControlesCadastro::NovaEdicao(this, "edtContato", 20, TEdicao::TFiltro::Letras);
+    m_RazaoSocial = TControlesCadastro::NovaEdicao(this, "edtRazaoSocial", 40, TEdicao::TFiltro::NomeDigitos);
+    m_Contato = TControlesCadastro::NovaEdicao(this, "edtContato", 20, TEdicao::TFiltro::Nome);
     m_DDD = TControlesCadastro::NovaEdicao(this, "edtDDD", 4, TEdicao::TFiltro::Digitos);
     m_Telefone = TControlesCadastro::NovaEdicao(this, "edtTelefone", 8, TEdicao::TFiltro::Digitos);
     m_Email = TControlesCadastro::NovaEdicao(this, "edtEmail", 60, TEdicao::TFiltro::Email);

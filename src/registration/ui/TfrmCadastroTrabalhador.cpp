@@ -66,7 +66,7 @@ void TfrmCadastroTrabalhador::CriarDadosCadastrais() {
     m_PIS = TControlesCadastro::NovaMascara(this, "edtPIS", QStringLiteral("999.99999.99-9;0; "));
     m_CPF = TControlesCadastro::NovaMascara(this, "edtCPF", QStringLiteral("999.999.999-99;0; "));
     m_Categoria = TControlesCadastro::NovaLista(this, "cmbCategoria");
-    m_Nome = TControlesCadastro::NovaEdicao(this, "edtNome", 70, F::Letras);
+    m_Nome = TControlesCadastro::NovaEdicao(this, "edtNome", 70, F::Nome);
     m_Sexo = TControlesCadastro::NovaLista(this, "cmbSexo",
                                            {QStringLiteral("1 - Masculino"), QStringLiteral("2 - Feminino")});
     m_GrauInstrucao = TControlesCadastro::NovaLista(this, "cmbGrauInstrucao");
@@ -130,6 +130,7 @@ void TfrmCadastroTrabalhador::CriarDadosCadastrais() {
     RegistrarCampo(QStringLiteral("codigoSaque"), m_CodigoSaque);
 
     connect(m_Categoria, &QComboBox::activated, this, [this] { AoEscolherCategoria(); });
+    connect(m_AvisoPrevio, &QComboBox::activated, this, [this] { AoEscolherAvisoPrevio(); });
     connect(m_Admissao, &TDataEdicao::ValorAlterado, this, [this] {
         if (!EmEdicao() || m_Categoria->currentIndex() < 0)
             return;
@@ -292,8 +293,8 @@ void TfrmCadastroTrabalhador::CarregarCampos() {
     m_Sexo->SelecionarCodigo(trabalhador.Sexo() > 0 ? QString::number(trabalhador.Sexo()) : QString());
     m_GrauInstrucao->SelecionarCodigo(trabalhador.GrauInstrucao());
     m_CBO->SelecionarCodigo(vinculo.CBO());
-    m_CTPS->setText(TextoNumero(trabalhador.CTPS()));
-    m_SerieCTPS->setText(TextoNumero(trabalhador.SerieCTPS()));
+    m_CTPS->DefinirValor(TextoNumero(trabalhador.CTPS()));
+    m_SerieCTPS->DefinirValor(TextoNumero(trabalhador.SerieCTPS()));
     m_Nascimento->DefinirValor(trabalhador.DataNascimento());
     m_Admissao->DefinirValor(vinculo.DataAdmissao());
     m_Opcao->DefinirValor(vinculo.DataOpcao());
@@ -312,9 +313,9 @@ void TfrmCadastroTrabalhador::CarregarCampos() {
     m_TipoTomador->setCurrentIndex(tipoTomador >= 0 && tipoTomador <= 2 ? tipoTomador : -1);
     m_InscricaoTomador->DefinirMascara(MascaraInscricao(tipoTomador));
     m_InscricaoTomador->DefinirValor(TextoInscricao(tipoTomador, vinculo.InscricaoTomador()));
-    m_Banco->setText(TextoNumero(vinculo.BancoConta()));
-    m_Agencia->setText(TextoNumero(vinculo.Agencia()));
-    m_Conta->setText(TextoNumero(vinculo.Conta()));
+    m_Banco->DefinirValor(TextoNumero(vinculo.BancoConta()));
+    m_Agencia->DefinirValor(TextoNumero(vinculo.Agencia()));
+    m_Conta->DefinirValor(TextoNumero(vinculo.Conta()));
     m_DataDissidio->DefinirValor(rescisao.DataDissidio());
     m_ValorDissidio->DefinirValor(rescisao.ValorDissidio());
     m_RemuneracaoAnterior->DefinirValor(rescisao.RemuneracaoAnterior());
@@ -433,6 +434,7 @@ void TfrmCadastroTrabalhador::AplicarRegras() {
     m_CTPS->setEnabled(TRegrasCategoriaTrabalhador::CTPSAberta(categoria));
     m_SerieCTPS->setEnabled(TRegrasCategoriaTrabalhador::CTPSAberta(categoria));
     m_CodigoMovimentacao->setEnabled(true);
+    m_InicioAvisoPrevio->setEnabled(TVinculo::InicioAvisoPrevioAberto(m_AvisoPrevio->Codigo().toInt()));
     const bool banco = OrigemSaldo() == u"C";
     m_Contas->setEnabled(banco);
     m_SaldoEmpresa->setEnabled(!banco);
@@ -449,6 +451,12 @@ void TfrmCadastroTrabalhador::AoEscolherCategoria() {
     m_CodigoMovimentacao->SelecionarCodigo(campos.codigoMovimentacao);
     m_CTPS->setText(campos.ctps);
     m_SerieCTPS->setText(campos.serieCtps);
+    AplicarRegras();
+}
+
+void TfrmCadastroTrabalhador::AoEscolherAvisoPrevio() {
+    if (!TVinculo::InicioAvisoPrevioAberto(m_AvisoPrevio->Codigo().toInt()))
+        m_InicioAvisoPrevio->DefinirValor(NullDate);
     AplicarRegras();
 }
 

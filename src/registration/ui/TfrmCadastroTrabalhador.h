@@ -51,6 +51,8 @@ private:
     // The fields the category, the alimony indicator and the balance's origin open or close.
     void AplicarRegras();
     void AoEscolherCategoria();
+    // An indemnified notice has no start date: the field is emptied and closed.
+    void AoEscolherAvisoPrevio();
     void AoEscolherPensao();
     void AplicarPensao(bool ajustarValor);
     void MostrarSaldos();

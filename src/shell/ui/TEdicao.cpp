@@ -1,5 +1,6 @@
 #include "TEdicao.h"
 
+#include "TFiltroNome.h"
 #include "TRegrasEdicao.h"
 
 #include <QFocusEvent>
@@ -22,6 +23,21 @@ TEdicao::TEdicao(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { AvancarQuandoCheio(); });
 }
 
+void TEdicao::DefinirFiltro(TFiltro filtro) {
+    m_Filtro = filtro;
+    // The name filters rewrite the text through a validator of their own.
+    if (const auto* anterior = qobject_cast<const TFiltroNome*>(validator())) {
+        setValidator(nullptr);
+        delete anterior;
+    }
+    if (filtro == TFiltro::Nome || filtro == TFiltro::NomeDigitos)
+        setValidator(new TFiltroNome(filtro == TFiltro::NomeDigitos, this));
+}
+
+void TEdicao::DefinirValor(const QString& texto) {
+    setText(m_CompletarZeros ? CompletarZeros(texto, maxLength()) : texto);
+}
+
 bool TEdicao::AceitaCaractere(TFiltro filtro, QChar caractere) {
     if (caractere == QChar(u'\b'))
         return true;
@@ -37,6 +53,9 @@ bool TEdicao::AceitaCaractere(TFiltro filtro, QChar caractere) {
     case TFiltro::Email:
         return LetraAscii(caractere) || Digito(caractere) || caractere == u' ' || caractere == u'@' ||
                caractere == u'.' || caractere == u'-' || caractere == u'_';
+    case TFiltro::Nome:
+    case TFiltro::NomeDigitos:
+        return !TFiltroNome::Caractere(caractere, filtro == TFiltro::NomeDigitos).isNull();
     }
     return true;
 }
