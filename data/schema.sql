@@ -268,9 +268,10 @@ CREATE TABLE SFGTBG09_GUIA_INDIVIDUAL (
     VR_MULTA_CNTRO_MULTA_RESCISORIA NUMERIC(15,2)
 );
 
--- Worker lines are read by guide and updated by guide, PIS and category.
-CREATE INDEX IX_SFGTBG09_GUIA ON SFGTBG09_GUIA_INDIVIDUAL
-    (CO_BARRAS, NU_PIS_GUIA, NU_CATEGORIA_GUIA);
+-- Worker lines are read by guide and kept one per bond: guide, PIS, category and admission
+-- date (a worker with two bonds in one company has two lines in its guide).
+CREATE UNIQUE INDEX IX_SFGTBG09_GUIA ON SFGTBG09_GUIA_INDIVIDUAL
+    (CO_BARRAS, NU_PIS_GUIA, NU_CATEGORIA_GUIA, DT_ADMISSAO_GUIA);
 
 -- ---------------------------------------------------------------------------
 -- Worker FGTS accounts reported by the bank

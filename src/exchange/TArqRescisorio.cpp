@@ -8,8 +8,10 @@
 #include "TConclusaoFechamento.h"
 #include "TConsultasSistema.h"
 #include "TEmpresa.h"
-#include "TGuiasRecolhimento.h"
+#include "TGuiaEmpresa.h"
+#include "TGuiaTrabalhador.h"
 #include "TLayoutRescisorio.h"
+#include "TLeituraGuia.h"
 #include "TRegistroArquivo.h"
 #include "TRegistrosRescisorio.h"
 #include "TRescisao.h"
@@ -44,6 +46,11 @@ public:
     EGravacaoInterrompida() : std::runtime_error("gravação interrompida") {}
 };
 
+// The typed line of a record 10's bar code (empty when it is not 44 digits yet).
+QString LinhaDigitavel(const QString& linhaEmpresa) {
+    return TCodigoBarras::LinhaDigitavel(TArquivo::Campo(linhaEmpresa, L::Empresa::CodigoBarras));
+}
+
 QString Data(TDateTime data, const QString& formato) {
     const QDate dia = TDataHora::ParaData(data);
     return dia.isValid() ? QLocale::c().toString(dia, formato) : QString();
@@ -76,7 +83,8 @@ void TArqRescisorio::Limpar() {
 
 void TArqRescisorio::LiberarAgregados() {
     TArquivo::LiberarAgregados();
-    m_Guias.reset();
+    m_GuiaTrabalhador.reset();
+    m_GuiaEmpresa.reset();
     m_Minimo.reset();
     m_Alteracao.reset();
     m_Complemento.reset();
@@ -137,7 +145,8 @@ void TArqRescisorio::Criar() {
     m_Complemento = std::make_unique<TComplementoSaldo>(&banco);
     m_Alteracao = std::make_unique<TAlteracaoCadastral>(&banco);
     m_Minimo = std::make_unique<TSaldoRescisorioMinimo>(banco);
-    m_Guias = std::make_unique<TGuiasRecolhimento>(banco);
+    m_GuiaEmpresa = std::make_unique<TGuiaEmpresa>(&banco);
+    m_GuiaTrabalhador = std::make_unique<TGuiaTrabalhador>(&banco);
 }
 
 bool TArqRescisorio::Continuar() {
@@ -237,7 +246,9 @@ bool TArqRescisorio::AbrirEmpresa() {
     envio.inscricao = inscricao;
     envio.razaoSocial = m_Empresa->RazaoSocial();
     Exigir(m_Envio->Protocolo().IncluirEnvioEmpresa(envio));
-    Exigir(m_Guias->IncluirEmpresa(Linhas().last(), m_DataPagamento));
+    // The guide waits for payment under the placeholder bar code until the employer is complete.
+    TLeituraGuia::LerEmpresa(Linhas().last(), m_DataPagamento, *m_GuiaEmpresa);
+    Exigir(m_GuiaEmpresa->GravarValidada());
     return true;
 }
 
@@ -251,7 +262,7 @@ bool TArqRescisorio::FecharEmpresa() {
     // The guide identifier names this second unless another guide already has it.
     const QDateTime instante = m_Emissao->Emitir(inscricao, m_Relogio, [this](const QString& identificador) {
         bool ok = true;
-        const bool gravado = m_Guias->IdentificadorGravado(identificador, ok);
+        const bool gravado = m_GuiaEmpresa->IdentificadorGravado(identificador, ok);
         Exigir(ok);
         return gravado;
     });
@@ -264,10 +275,10 @@ bool TArqRescisorio::FecharEmpresa() {
                   static_cast<int>(m_LinhaEmpresa + 1));
         return false;
     }
-    const QString provisoria = TGuiasRecolhimento::LinhaDigitavel(linha);
+    const QString provisoria = LinhaDigitavel(linha);
     linha = completa;
     const QString linhaDigitavel = TCodigoBarras::LinhaDigitavel(codigoBarras);
-    Exigir(m_Guias->SubstituirCodigoBarras(provisoria, linhaDigitavel));
+    Exigir(m_GuiaEmpresa->AlterarCodigoBarras(provisoria, linhaDigitavel));
     TEnvioEmpresa envio;
     envio.tipoInscricao = tipo;
     envio.inscricao = inscricao;
@@ -324,8 +335,9 @@ void TArqRescisorio::ProcessarVinculo() {
         return;
     ++m_TotaisEmpresa.registros42;
     R::SomarVinculo(m_TotaisEmpresa, vinculo.Rescisao(), baseMulta);
-    Exigir(m_Guias->IncluirTrabalhador(TGuiasRecolhimento::LinhaDigitavel(Linhas().at(m_LinhaEmpresa)),
-                                       linhaTrabalhador, Linhas().last()));
+    TLeituraGuia::LerTrabalhador(LinhaDigitavel(Linhas().at(m_LinhaEmpresa)), linhaTrabalhador, Linhas().last(),
+                                 *m_GuiaTrabalhador);
+    Exigir(m_GuiaTrabalhador->Gravar());
     // Most bonds have no complement: one look at all kinds before the listing of each kind.
     m_Complemento->DefinirCodigoErro(QString());
     const bool complementos = m_Complemento->PossuiComplementos(chave);

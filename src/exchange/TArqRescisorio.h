@@ -19,7 +19,8 @@ class TAlteracaoCadastral;
 class TCalculo;
 class TComplementoSaldo;
 class TEmpresa;
-class TGuiasRecolhimento;
+class TGuiaEmpresa;
+class TGuiaTrabalhador;
 class TRegistroArquivo;
 class TResponsavel;
 class TSaldoRescisorioMinimo;
@@ -124,7 +125,8 @@ private:
     std::unique_ptr<TComplementoSaldo> m_Complemento;
     std::unique_ptr<TAlteracaoCadastral> m_Alteracao;
     std::unique_ptr<TSaldoRescisorioMinimo> m_Minimo;
-    std::unique_ptr<TGuiasRecolhimento> m_Guias;
+    std::unique_ptr<TGuiaEmpresa> m_GuiaEmpresa;
+    std::unique_ptr<TGuiaTrabalhador> m_GuiaTrabalhador;
 
     bool m_Cancelado = false;
     QString m_Arquivo;

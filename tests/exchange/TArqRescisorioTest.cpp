@@ -2,7 +2,7 @@
 
 #include "TCodigoBarras.h"
 #include "TFixturaFechamento.h"
-#include "TGuiasRecolhimento.h"
+#include "TGuiaEmpresa.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -490,13 +490,34 @@ TEST_F(TArqRescisorioTest, RetryInTheSameSecondNeverRepeatsAGuideIdentifier) {
     EXPECT_EQ(identificadores[3], QStringLiteral("15253723145556661"));
     EXPECT_EQ(f.Relogio().Esperado(), 877);
 
-    TGuiasRecolhimento guias(f.Banco());
+    TGuiaEmpresa guias(&f.Banco());
     bool ok = false;
     EXPECT_TRUE(guias.IdentificadorGravado(identificadores[2], ok));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(guias.IdentificadorGravado(identificadores[3], ok));
     EXPECT_FALSE(guias.IdentificadorGravado(identificadores[0], ok)); // rolled back with its run
     EXPECT_TRUE(ok);
+}
+
+} // namespace
+
+namespace {
+
+// A worker with two bonds in one employer (admitted twice) has two lines in the employer's guide:
+// the key of a worker line includes the admission date, so neither is lost.
+TEST_F(TArqRescisorioTest, TwoBondsOfOneWorkerInOneEmployerKeepTwoGuideLines) {
+    UmVinculo();
+    f.Admissao(F::kEmpresaA, F::kAna, QDate(1998, 2, 2));
+    ASSERT_TRUE(Gerar()) << arquivo->MensagemResultado().toStdString();
+    const QStringList linhas = f.LinhasEnviadas();
+    EXPECT_EQ(Tipos(linhas), (std::vector<std::string>{"00", "10", "40", "42", "40", "42", "80", "90"}));
+    const QString linhaDigitavel = TCodigoBarras::LinhaDigitavel(linhas[1].mid(216, 44));
+    auto admissoes = f.Banco().Query("SELECT DT_ADMISSAO_GUIA FROM SFGTBG09_GUIA_INDIVIDUAL WHERE CO_BARRAS = ? "
+                                     "AND NU_PIS_GUIA = ? ORDER BY DT_ADMISSAO_GUIA",
+                                     {linhaDigitavel, F::kAna});
+    ASSERT_EQ(admissoes->Quantidade(), 2);
+    EXPECT_EQ(admissoes->LinhaEm(0).at(0).AsDate(), QDate(1998, 2, 2));
+    EXPECT_EQ(admissoes->LinhaEm(1).at(0).AsDate(), F::kAdmissao);
 }
 
 } // namespace

@@ -100,7 +100,12 @@ public:
             "NU_SERIE_CTPS, IC_SEXO, DT_NASCIMENTO, NU_INSCRICAO_CPF) VALUES (?, 7, ?, 1234567, 123, 2, ?, "
             "12345678909)",
             {pis, nome, TValor::Data(QDate(1980, 5, 10))});
-        const TValor admissao = TValor::Data(kAdmissao);
+        Admissao(inscricao, pis, kAdmissao, estado);
+    }
+
+    // Another bond of a worker already registered, admitted on another day, with the same data.
+    void Admissao(qint64 inscricao, qint64 pis, const QDate& dataAdmissao, int estado = 1) {
+        const TValor admissao = TValor::Data(dataAdmissao);
         Banco().Execute(
             "INSERT INTO SFGTBG04_VINCULO_EMPREGATICIO (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
             "NU_CATEGORIA, DT_ADMISSAO_VINCULO, CO_MOVIMENTACAO, CO_CBO, CO_SAQUE, DT_OPCAO, "
