@@ -48,6 +48,14 @@ bool TArquivo::AbrirLeitura() {
     QByteArray bytes;
     if (!LerBytes(bytes))
         return false;
+    DefinirBytes(bytes);
+    m_Aberto = true;
+    return true;
+}
+
+void TArquivo::DefinirBytes(const QByteArray& bytes) {
+    m_Binario = false;
+    m_Linhas.clear();
     // Line by line, so the whole text is never held twice (bytes and lines only).
     QStringDecoder decodificador("windows-1252");
     const QByteArrayView todos(bytes);
@@ -68,8 +76,6 @@ bool TArquivo::AbrirLeitura() {
     // exchange file. The decoder maps the undefined ones to control characters without
     // complaint, so they are looked for here.
     m_Binario = decodificador.hasError() || std::any_of(bytes.cbegin(), bytes.cend(), ByteIndefinido);
-    m_Aberto = true;
-    return true;
 }
 
 bool TArquivo::LerBytes(QByteArray& bytes) {

@@ -48,6 +48,10 @@ public:
     const QString& MotivoFalha() const { return m_MotivoFalha; }
     void Fechar();
     bool Aberto() const { return m_Aberto; }
+    // Takes a whole file handed as bytes (by the transmission channel, or read from disk):
+    // decodes them once as Windows-1252 and splits the lines (CR LF or LF). Binario() tells
+    // whether they were text.
+    void DefinirBytes(const QByteArray& bytes);
     // Whether the bytes read hold a NUL byte or a byte Windows-1252 does not define (0x81,
     // 0x8D, 0x8F, 0x90, 0x9D): a binary file, not a text exchange file.
     bool Binario() const { return m_Binario; }
