@@ -1,15 +1,18 @@
 // zorv-cli: the program's command line, over the same core as the desktop.
 
 #include "TComandoAbertura.h"
+#include "TComandoCarregarRetorno.h"
 #include "TComandoCli.h"
 #include "TComandoEmpresa.h"
 #include "TComandoEmpresas.h"
 #include "TComandoFechamento.h"
 #include "TComandoFechar.h"
+#include "TComandoGuias.h"
 #include "TComandoImportarFolha.h"
 #include "TComandoIndices.h"
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
+#include "TComandoProtocolos.h"
 #include "TComandoRelatorio.h"
 #include "TComandoResponsavel.h"
 #include "TComandoSimular.h"
@@ -45,6 +48,9 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoSimular>());
     comandos.push_back(std::make_unique<TComandoImportarFolha>());
     comandos.push_back(std::make_unique<TComandoRelatorio>());
+    comandos.push_back(std::make_unique<TComandoCarregarRetorno>());
+    comandos.push_back(std::make_unique<TComandoGuias>());
+    comandos.push_back(std::make_unique<TComandoProtocolos>());
     return comandos;
 }
 
@@ -93,7 +99,7 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
     // Options of the collection commands, handed to them among their arguments.
     const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf"),
-                                    QStringLiteral("arquivo")};
+                                    QStringLiteral("arquivo"), QStringLiteral("modo")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
                       QStringLiteral("AAAA-MM")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
@@ -102,6 +108,9 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("arquivo")});
     parser.addOption({QStringLiteral("arquivo"), QStringLiteral("Cópia do arquivo gerado (fechar)."),
                       QStringLiteral("caminho")});
+    parser.addOption({QStringLiteral("modo"),
+                      QStringLiteral("Tipo do arquivo devolvido: 5 guias processadas, 4 validadas (carregar-retorno)."),
+                      QStringLiteral("N")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.process(*aplicacao);

@@ -1,0 +1,109 @@
+#include "TComandoCarregarRetorno.h"
+
+#include "TArqRetornoGuia.h"
+#include "TArvore.h"
+#include "TBarraProgresso.h"
+#include "TIbxUtils.h"
+#include "TInconsistencia.h"
+#include "TInterrupcaoCli.h"
+#include "TProgressoTerminal.h"
+#include "TSessaoCli.h"
+#include "TTextoInconsistencia.h"
+#include "TTextoTerminal.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace {
+
+const QStringList kEtapas{QStringLiteral("Validando arquivo"), QStringLiteral("Validando informações"),
+                          QStringLiteral("Incluindo informações na base")};
+
+QJsonArray Inconsistencias(TIbxUtils& banco) {
+    QJsonArray linhas;
+    TInconsistencia inconsistencias(&banco);
+    if (!inconsistencias.ListarGuiasProcessadas())
+        return linhas;
+    for (; !inconsistencias.Fim(); inconsistencias.Proximo())
+        linhas.append(QJsonObject{
+            {"mensagem", QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))},
+            {"registro", inconsistencias.Registro().trimmed()},
+            {"linha", inconsistencias.Linha()},
+            {"conteudo", inconsistencias.ConteudoCampo().trimmed()},
+            {"texto", TTextoInconsistencia::Texto(inconsistencias)}});
+    return linhas;
+}
+
+} // namespace
+
+int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
+    QStringList argumentos = contexto.argumentos;
+    int modo = 0;
+    const qsizetype opcaoModo = argumentos.indexOf(QStringLiteral("--modo"));
+    if (opcaoModo >= 0) {
+        modo = argumentos.value(opcaoModo + 1).toInt();
+        argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
+    }
+    if (modo != TArqRetornoGuia::kValidadas && modo != TArqRetornoGuia::kProcessadas)
+        return ErroUso(contexto, QStringLiteral("Informe --modo 5 (guias processadas) ou --modo 4 (guias validadas)."));
+    if (argumentos.size() != 1)
+        return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
+    const QString caminho = QFileInfo(argumentos.first()).absoluteFilePath();
+
+    TSessaoCli sessao(contexto.instalacao);
+    if (!sessao.Pronta())
+        return 1;
+    TArvore& arvore = TArvore::Instancia();
+    arvore.Construir();
+
+    TBarraProgresso barra(contexto.erro);
+    bool sucesso = false;
+    bool cancelado = false;
+    QString mensagem;
+    int guias = 0;
+    int trabalhadores = 0;
+    size_t processados = 0;
+    {
+        TProgressoTerminal progresso(barra, kEtapas);
+        TArqRetornoGuia carga(&sessao.Banco(), modo, &arvore);
+        carga.DefinirProgresso(&progresso);
+        sucesso = carga.CarregarArquivo(caminho);
+        cancelado = carga.Cancelado();
+        mensagem = carga.MensagemResultado();
+        guias = carga.GuiasGravadas();
+        trabalhadores = carga.TrabalhadoresGravados();
+        processados = carga.VinculosProcessados().size();
+    }
+    if (!contexto.json)
+        barra.Terminar(sucesso);
+
+    const QJsonArray inconsistencias = sucesso || cancelado ? QJsonArray() : Inconsistencias(sessao.Banco());
+    const QString resultado = sucesso     ? QStringLiteral("carregado")
+                              : cancelado ? QStringLiteral("interrompido")
+                                          : QStringLiteral("recusado");
+    if (contexto.json) {
+        QJsonObject saida{{"resultado", resultado},
+                          {"mensagem", mensagem},
+                          {"guias", guias},
+                          {"trabalhadores", trabalhadores},
+                          {"vinculosProcessados", static_cast<int>(processados)},
+                          {"inconsistencias", inconsistencias}};
+        contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
+    } else if (sucesso) {
+        contexto.saida << "Guias carregadas: " << guias << " guia(s) de empresa, " << trabalhadores
+                       << " linha(s) de trabalhador; " << processados << " vínculo(s) processado(s).\n";
+    } else if (!cancelado) {
+        contexto.saida << "Arquivo recusado: nada foi gravado.\n";
+        for (const QJsonValue& valor : inconsistencias) {
+            const QJsonObject i = valor.toObject();
+            contexto.saida << "Linha " << i["linha"].toInt() << "  registro "
+                           << TTextoTerminal::Visivel(i["registro"].toString()) << "  "
+                           << i["mensagem"].toString() << " - "
+                           << TTextoTerminal::Visivel(i["texto"].toString()) << '\n';
+        }
+    }
+    return sucesso ? 0 : 1;
+}

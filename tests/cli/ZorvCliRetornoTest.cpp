@@ -1,0 +1,120 @@
+// The bank's answer through the command line: a collection closed in test mode, the processed
+// guides the bank would return for the file sent, "carregar-retorno", then "guias" and
+// "protocolos".
+
+#include "../payroll/TGeradorFolhaTeste.h"
+#include "TExecucaoCli.h"
+#include "TRespostaGuiasProcessadas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace G = TGeradorFolhaTeste;
+
+QByteArray Ler(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escrever(const QString& arquivo, const QByteArray& dados) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << arquivo.toStdString();
+    ASSERT_EQ(f.write(dados), dados.size());
+}
+
+class ZorvCliRetornoTest : public ::testing::Test {
+protected:
+    // Two employers, three bonds, closed in test mode; the copy of the sent file is kept.
+    void SetUp() override {
+        home = pasta.filePath("instalacao");
+        QDir().mkpath(home);
+        ASSERT_EQ(Rodar({"init"}).codigo, 0);
+        const TExecucaoCli indices = Rodar({"indices", "demo", "--edital", "2026-03"});
+        ASSERT_EQ(indices.codigo, 0) << indices.erro.toStdString();
+        const QString maria = G::PISValido(1234567891);
+        const QString jose = G::PISValido(1234567892);
+        const QString rita = G::PISValido(1234567893);
+        const QString folha = pasta.filePath("ZORV.re");
+        G::Gravar(folha, G::Linhas({G::Cabecalho(), G::Empresa(), G::Trabalhador(maria),
+                                    G::Trabalhador(jose, G::kEmpresa, "JOSE DOS SANTOS"),
+                                    G::Empresa(G::kEmpresa2, "EMPRESA B LTDA"),
+                                    G::Trabalhador(rita, G::kEmpresa2, "RITA DE CASSIA"), G::Trailer()}));
+        const TExecucaoCli importar = Rodar({"importar-folha", folha});
+        ASSERT_EQ(importar.codigo, 0) << importar.saida.toStdString() << importar.erro.toStdString();
+        ASSERT_EQ(Rodar({"abertura", "--data", "12/03/2026"}).codigo, 0);
+        ASSERT_EQ(Rodar({"participacao", "marcar", "todos", "--yes"}).codigo, 0);
+        enviado = pasta.filePath("enviado.VSK");
+        const TExecucaoCli fechar = Rodar({"fechar", "--sem-canal", "--yes", "--arquivo", enviado});
+        ASSERT_EQ(fechar.codigo, 0) << fechar.saida.toStdString() << fechar.erro.toStdString();
+    }
+
+    TExecucaoCli Rodar(const QStringList& argumentos) { return TExecucaoCli::Rodar(home, argumentos); }
+
+    QJsonArray Lista(const QStringList& argumentos) {
+        const TExecucaoCli execucao = Rodar(argumentos + QStringList{"--json"});
+        EXPECT_EQ(execucao.codigo, 0) << execucao.erro.toStdString();
+        return QJsonDocument::fromJson(execucao.saida.toUtf8()).array();
+    }
+
+    QTemporaryDir pasta;
+    QString home;
+    QString enviado;
+};
+
+TEST_F(ZorvCliRetornoTest, ProcessedGuidesLoadedFromAFileCompleteTheGuidesAndReturnTheProtocol) {
+    QJsonArray guias = Lista({"guias", "informativas"});
+    ASSERT_EQ(guias.size(), 2);
+    EXPECT_EQ(Lista({"guias", "processadas"}).size(), 0);
+    ASSERT_EQ(Lista({"protocolos"}).size(), 1);
+    EXPECT_EQ(Lista({"protocolos"})[0].toObject()["retorno"].toString(), QString());
+
+    TRespostaGuiasProcessadas banco;
+    banco.DefinirDataQuitacao(QDate(2026, 3, 12));
+    banco.DefinirDataProcessamento(QDate(2026, 3, 13));
+    const QString resposta = pasta.filePath("GUIAS_PROCESSADAS.txt");
+    Escrever(resposta, banco.Responder(Ler(enviado)));
+    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "5", resposta});
+    ASSERT_EQ(carregar.codigo, 0) << carregar.saida.toStdString() << carregar.erro.toStdString();
+    EXPECT_TRUE(carregar.saida.contains("2 guia(s) de empresa, 3 linha(s) de trabalhador; 3 vínculo(s) processado(s)"))
+        << carregar.saida.toStdString();
+
+    guias = Lista({"guias", "processadas"});
+    ASSERT_EQ(guias.size(), 2);
+    for (const QJsonValue& guia : guias) {
+        EXPECT_TRUE(guia.toObject()["pago"].toBool());
+        EXPECT_EQ(guia.toObject()["processamento"].toString(), "13/03/2026");
+        EXPECT_EQ(guia.toObject()["banco"].toInt(), 104);
+    }
+    EXPECT_EQ(guias[0].toObject()["trabalhadores"].toInt() + guias[1].toObject()["trabalhadores"].toInt(), 3);
+    const QJsonObject protocolo = Lista({"protocolos"})[0].toObject();
+    EXPECT_FALSE(protocolo["retorno"].toString().isEmpty());
+    EXPECT_EQ(protocolo["valido"].toString(), "S");
+}
+
+TEST_F(ZorvCliRetornoTest, ARefusedFileStoresNothingAndWrongUsageIsCodeTwo) {
+    TRespostaGuiasProcessadas banco;
+    banco.DefinirDataQuitacao(QDate(2026, 3, 12));
+    // No processing date: a processed guide without it is refused.
+    const QString resposta = pasta.filePath("GUIAS_PROCESSADAS.txt");
+    Escrever(resposta, banco.Responder(Ler(enviado)));
+    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "5", resposta});
+    EXPECT_EQ(carregar.codigo, 1);
+    EXPECT_TRUE(carregar.saida.contains("Arquivo recusado")) << carregar.saida.toStdString();
+    EXPECT_TRUE(carregar.saida.contains("0212")) << carregar.saida.toStdString();
+    EXPECT_EQ(Lista({"guias", "processadas"}).size(), 0);
+
+    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "3", resposta}).codigo, 2);
+    EXPECT_EQ(Rodar({"carregar-retorno", resposta}).codigo, 2);
+    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "5"}).codigo, 2);
+    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "5", pasta.filePath("nada.txt")}).codigo, 1);
+    EXPECT_EQ(Rodar({"guias", "pagas"}).codigo, 2);
+}
+
+} // namespace
