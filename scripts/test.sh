@@ -7,12 +7,14 @@ cd "$(dirname "$0")/.."
 export TZ=America/Sao_Paulo QT_QPA_PLATFORM=offscreen
 JOBS=$(nproc)
 
-ZORV_CMAKE_OPTIONS="-DZORV_WARNINGS_AS_ERRORS=ON" ./scripts/build.sh
+# Line tables are all the debug information a failing test's backtrace needs; full debug
+# information would make both builds about a quarter slower.
+./scripts/build.sh -DZORV_WARNINGS_AS_ERRORS=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 ctest --test-dir build --output-on-failure -j"$JOBS"
 
 if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_BUILD_BENCH=OFF \
-    -DZORV_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DZORV_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
   cmake --build build-asan -j"$JOBS"
   # The database engine keeps caches for the life of the process: leak reports would be its own.
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
