@@ -5,6 +5,7 @@
 #include "TFirebird.h"
 #include "TIbxUtils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,24 @@ QString LerRecurso(const QString& caminho) {
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EBancoDados(QStringLiteral("Arquivo de dados do programa ausente: %1").arg(caminho), 0);
     return QString::fromUtf8(arquivo.readAll());
+}
+
+// A creation killed in the instant between making its lock file and writing its process number
+// into it leaves a lock that names no process. Such a lock, older than a creation needs to write
+// that number, is abandoned and taken over; a lock that names a process is judged by the lock
+// itself (taken over at once when that process has ended).
+bool TomarTrava(QLockFile& trava, const QString& arquivoTrava) {
+    if (trava.tryLock(0))
+        return true;
+    qint64 processo = 0;
+    QString maquina;
+    QString programa;
+    if (trava.getLockInfo(&processo, &maquina, &programa))
+        return false;
+    const QDateTime alterado = QFileInfo(arquivoTrava).lastModified();
+    if (!alterado.isValid() || alterado.msecsTo(QDateTime::currentDateTime()) < 2000)
+        return false;
+    return trava.removeStaleLockFile() && trava.tryLock(0);
 }
 } // namespace
 
@@ -63,9 +82,10 @@ void TCriadorBanco::Criar() {
     // The database is made under another name and takes its own only when complete, so that a
     // creation stopped half-way (the process killed) never leaves a partial database behind;
     // the file such a creation left under the other name is replaced by the next one.
-    QLockFile trava(destino + QStringLiteral(".lock"));
-    if (!trava.tryLock(0))
-        throw EBancoDados(QStringLiteral("Criação em andamento: %1").arg(trava.fileName()), 0,
+    const QString arquivoTrava = destino + QStringLiteral(".lock");
+    QLockFile trava(arquivoTrava);
+    if (!TomarTrava(trava, arquivoTrava))
+        throw EBancoDados(QStringLiteral("Criação em andamento: %1").arg(arquivoTrava), 0,
                           QStringLiteral("Outro programa está criando o banco de dados %1.").arg(destino));
     const QString provisorio = ArquivoProvisorio(destino);
     QFile::remove(provisorio);

@@ -6,6 +6,7 @@
 #include "TIbxUtils.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,8 +151,11 @@ TEST(ZorvCliInit, AKilledCreationLeavesNoDatabaseAndTheNextInitMakesIt) {
         ASSERT_TRUE(processo.waitForStarted());
         QElapsedTimer relogio;
         relogio.start();
-        while (QDir(bd).entryList(QDir::Files).filter("FDB").isEmpty() && relogio.elapsed() < 30000 &&
-               processo.state() == QProcess::Running)
+        // The database file itself, under its provisional name or its own (not the lock file).
+        const auto banco = [&bd] {
+            return QFile::exists(bd + "/ZORV.FDB.criando") || QFile::exists(bd + "/ZORV.FDB");
+        };
+        while (!banco() && relogio.elapsed() < 30000 && processo.state() == QProcess::Running)
             QThread::msleep(2);
         QThread::msleep(static_cast<unsigned long>(atraso));
         processo.kill();
@@ -167,6 +171,28 @@ TEST(ZorvCliInit, AKilledCreationLeavesNoDatabaseAndTheNextInitMakesIt) {
         ASSERT_EQ(status.codigo, 0) << status.erro.toStdString();
         EXPECT_EQ(QDir(bd).entryList(QDir::Files), QStringList{"ZORV.FDB"}) << "nothing else is left";
     }
+}
+
+TEST(ZorvCliInit, ALockFileThatNamesNoProcessIsTakenOverOnceItIsOld) {
+    // What a creation killed right after making its lock file leaves: an empty lock.
+    QTemporaryDir pasta;
+    const QString bd = pasta.path() + "/VASK/BD";
+    ASSERT_EQ(ZorvCli(pasta.path(), {"init"}).codigo, 0);
+    ASSERT_TRUE(QFile::remove(bd + "/ZORV.FDB"));
+    QFile trava(bd + "/ZORV.FDB.lock");
+    ASSERT_TRUE(trava.open(QIODevice::WriteOnly));
+
+    const TSaida recente = ZorvCli(pasta.path(), {"init"});
+    EXPECT_EQ(recente.codigo, 1) << "a lock just made may belong to a creation about to name itself";
+    EXPECT_TRUE(recente.erro.contains(QStringLiteral("Outro programa está criando o banco de dados")))
+        << recente.erro.toStdString();
+
+    ASSERT_TRUE(
+        trava.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    trava.close();
+    const TSaida antiga = ZorvCli(pasta.path(), {"init"});
+    EXPECT_EQ(antiga.codigo, 0) << antiga.erro.toStdString();
+    EXPECT_EQ(ZorvCli(pasta.path(), {"status"}).codigo, 0);
 }
 
 TEST(ZorvCliFalhas, MissingConfigurationAndFilesThatAreNotDatabases) {
