@@ -1,0 +1,83 @@
+// zorv-banco: the bank simulator. Answers the rescission files the transmission channel accepted
+// with their processed guides, left in the channel's mailbox for the program's next receipt.
+
+#include "TRegistro.h"
+#include "TSimuladorBanco.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+// A date option "dd/mm/aaaa"; today when not given. False when given and not a date.
+bool LerData(const QCommandLineParser& parser, const QString& opcao, QDate& data) {
+    if (!parser.isSet(opcao)) {
+        data = QDate::currentDate();
+        return true;
+    }
+    data = QDate::fromString(parser.value(opcao), QStringLiteral("dd/MM/yyyy"));
+    return data.isValid();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication aplicacao(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zorv-banco"));
+    QTextStream saida(stdout);
+    QTextStream erro(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Simulador do banco: responde aos arquivos rescisórios enviados pelo canal de "
+                       "transmissão com o arquivo de guias processadas, deixado na caixa postal."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("canal"),
+                      QStringLiteral("Pasta do canal (padrão: o valor Caminho do registro do canal)."),
+                      QStringLiteral("pasta")});
+    parser.addOption({QStringLiteral("quitacao"), QStringLiteral("Data de quitação (padrão: hoje)."),
+                      QStringLiteral("DD/MM/AAAA")});
+    parser.addOption({QStringLiteral("processamento"), QStringLiteral("Data de processamento (padrão: hoje)."),
+                      QStringLiteral("DD/MM/AAAA")});
+    parser.addOption({QStringLiteral("banco"), QStringLiteral("Banco que recebeu (padrão: 104)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("agencia"), QStringLiteral("Agência (padrão: 1234)."), QStringLiteral("N")});
+    parser.process(aplicacao);
+
+    QString canal = parser.value(QStringLiteral("canal"));
+    if (canal.isEmpty())
+        canal = TRegistro().LerRegistro(QStringLiteral("Ambiente\\"), {QStringLiteral("Caminho")}).value(0).trimmed();
+    if (canal.isEmpty() || !QDir(canal).exists()) {
+        erro << "Pasta do canal não registrada ou inexistente: informe --canal PASTA.\n";
+        return 2;
+    }
+    QDate quitacao;
+    QDate processamento;
+    if (!LerData(parser, QStringLiteral("quitacao"), quitacao) ||
+        !LerData(parser, QStringLiteral("processamento"), processamento)) {
+        erro << "Data inválida: use DD/MM/AAAA.\n";
+        return 2;
+    }
+    TSimuladorBanco simulador(canal);
+    TRespostaGuiasProcessadas& resposta = simulador.Resposta();
+    resposta.DefinirDataQuitacao(quitacao);
+    resposta.DefinirDataProcessamento(processamento);
+    if (parser.isSet(QStringLiteral("banco")))
+        resposta.DefinirBanco(parser.value(QStringLiteral("banco")).toInt());
+    if (parser.isSet(QStringLiteral("agencia")))
+        resposta.DefinirAgencia(parser.value(QStringLiteral("agencia")).toInt());
+
+    const QStringList respostas = simulador.Responder();
+    for (const QString& nome : respostas)
+        saida << "Guias processadas: " << nome << '\n';
+    if (respostas.isEmpty() && simulador.Falha().isEmpty())
+        saida << "Nenhum arquivo rescisório a responder.\n";
+    saida.flush();
+    if (!simulador.Falha().isEmpty()) {
+        erro << "Falha: " << simulador.Falha() << '\n';
+        return 1;
+    }
+    return 0;
+}
