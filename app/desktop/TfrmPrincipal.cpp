@@ -21,7 +21,6 @@
 #include "TVerificadorCertificadoCanal.h"
 #include "TfrmAguarde.h"
 #include "TfrmAjuda.h"
-#include "TfrmListaInconsistencias.h"
 #include "TfrmLocalizar.h"
 #include "TfrmProgImporta.h"
 #include "TfrmSobre.h"
@@ -473,10 +472,8 @@ void TfrmPrincipal::MarcarParticipacao() {
                                TUtilitarios::Instancia(), &limpeza);
     participacao.MarcarParticipacao(m_No);
     AtualizarArvore(m_No);
-    if (participacao.AbrirRelatorio()) {
-        TfrmListaInconsistencias inconsistencias(3, this);
-        inconsistencias.exec();
-    }
+    if (participacao.AbrirRelatorio())
+        TAberturaRelatorio::Inconsistencias(3, this);
 }
 
 void TfrmPrincipal::DesmarcarParticipacao() {

@@ -7,7 +7,7 @@
 #include "TResponsavel.h"
 #include "TTarefaEnsaiada.h"
 #include "TVerificadorCertificado.h"
-#include "TfrmListaInconsistencias.h"
+#include "TVisualizacaoTeste.h"
 #include "TfrmProgImporta.h"
 
 #include <QLabel>
@@ -252,20 +252,22 @@ TEST_F(TfrmAbreMovimentoTest, FechamentoPelaTela) {
         EXPECT_EQ(janela.navegacao, (std::vector<bool>{false, true})) << fase;
     };
 
-    // "Sim" to the confirmation and to FE0367: the closing inconsistencies are listed.
+    // "Sim" to the confirmation and to FE0367: the closing inconsistency report opens in the
+    // preview.
     f.Respostas().respostas = {TBotaoMensagem::ResultadoSim, TBotaoMensagem::ResultadoSim};
-    QStringList listadas;
-    f.AoAbrirJanelaModal("TfrmListaInconsistencias", [&](QWidget* modal) {
-        auto* lista = static_cast<TfrmListaInconsistencias*>(modal);
-        EXPECT_EQ(lista->Arquivo(), 3);
-        for (int linha = 0; linha < lista->Tabela()->rowCount(); ++linha)
-            listadas << lista->Tabela()->item(linha, 2)->text() + QLatin1Char(' ') +
-                            lista->Tabela()->item(linha, 6)->text();
-        lista->accept();
+    QStringList visualizadas;
+    f.AoAbrirJanelaModal("TfrmVisualizarRelatorio", [&](QWidget* modal) {
+        visualizadas = LinhasVisualizadas(modal);
+        modal->close();
     });
     QTest::mouseClick(quadro.BotaoFechamento(), Qt::LeftButton);
     EXPECT_EQ(f.Codigos(), (std::vector<std::string>{"990404", "FE0367"}));
-    EXPECT_EQ(listadas, QStringList{QStringLiteral("0422 ANA")});
+    EXPECT_EQ(
+        visualizadas,
+        (QStringList{"# RELATÓRIO DE INCONSISTÊNCIAS DE VALIDAÇÃO DE FECHAMENTO",
+                     "| CODIGO - DESCRICAO DO ERRO | PIS/PASEP | TRABALHADOR | ADMISSÃO",
+                     "D 0422 - Não foi possível calcular os valores do trabalhador. Verifique a tabela de "
+                     "índices do FGTS. | 100.00000.00-1 | ANA | "}));
     EXPECT_EQ(titulo, QStringLiteral("Geração de arquivo ZORV"));
     EXPECT_EQ(etapas, (QStringList{QStringLiteral("Calculando ZORV"), QStringLiteral("Acessando Telvia"),
                                    QStringLiteral("Enviando Informações")}));

@@ -8,6 +8,7 @@
 #include "TInstalacaoDesktopTeste.h"
 #include "TMarcaIndicesDemonstracao.h"
 #include "TModalTeste.h"
+#include "TVisualizacaoTeste.h"
 #include "TfrmAjuda.h"
 #include "TfrmLocalizar.h"
 #include "TfrmSobre.h"
@@ -241,6 +242,38 @@ TEST_F(TfrmPrincipalTest, MarcarSemMovimentoAbertoMostraFE0062) {
     m_Janela->MarcarParticipacao();
     ASSERT_EQ(m_Instalacao.Gravador().Caixas().size(), 1u);
     EXPECT_EQ(m_Instalacao.Gravador().Caixas()[0].texto, "O item selecionado não pode ser modificado.");
+}
+
+// Marking a company whose bonds fail the check asks FE0224; "Sim" opens the closing
+// inconsistency report in the preview.
+TEST_F(TfrmPrincipalTest, MarcarEmpresaComFalhaAbreORelatorioDeInconsistencias) {
+    m_Instalacao.RegistroPequeno();
+    m_Instalacao.Banco().Execute("INSERT INTO SFGTBG01_ABERTURA_RECOLHIMENTO (NU_TIPO_INSO_EMPRA, "
+                                 "NU_INSCRICAO, DT_PAGAMENTO) VALUES (1, ?, ?)",
+                                 {TInstalacaoDesktopTeste::kResponsavel, TValor::Data(QDate(2026, 3, 12))});
+    TAmbiente::Instancia().RecarregarDatas(m_Instalacao.Banco());
+    Abrir();
+    Clicar(R::Movimento, TInstalacaoDesktopTeste::No(TInstalacaoDesktopTeste::kEmpresaA));
+    ASSERT_TRUE(Habilitada("MarcarParticipacao"));
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    QStringList visualizadas;
+    AoAbrirModal([&](QWidget* modal) {
+        visualizadas = LinhasVisualizadas(modal);
+        modal->close();
+    });
+    m_Janela->Acao("MarcarParticipacao")->trigger();
+    ASSERT_FALSE(m_Instalacao.Codigos().isEmpty());
+    EXPECT_EQ(m_Instalacao.Codigos().last(), "FE0224");
+    // Neither bond has termination amounts.
+    const QString semValores = "D 0225 - Não há valores informados para o cálculo da rescisão (remunerações, "
+                               "aviso prévio, saldo rescisório, dissídio ou complemento de saldo). | ";
+    EXPECT_EQ(visualizadas, (QStringList{"# RELATÓRIO DE INCONSISTÊNCIAS DE VALIDAÇÃO DE FECHAMENTO",
+                                         "| CODIGO - DESCRICAO DO ERRO | PIS/PASEP | TRABALHADOR | ADMISSÃO",
+                                         "G RESPONSÁVEL: 11.222.333/0001-81 - CONTABIL RESPONSAVEL LTDA",
+                                         "G EMPRESA: 33.444.555/0001-72 - PADARIA PAO QUENTE LTDA",
+                                         semValores + "100.00000.00-1 | ANA LIMA | 02/03/2015",
+                                         semValores + "100.00000.00-2 | BRUNO ALVES | 02/03/2015"}))
+        << visualizadas.join('\n').toStdString();
 }
 
 // The title tells when the index tables are the demonstration's.

@@ -4,7 +4,7 @@
 #include "TFixturaMovimentoDesktop.h"
 #include "TTarefaArquivo.h"
 #include "TTarefaEnsaiada.h"
-#include "TfrmListaInconsistencias.h"
+#include "TVisualizacaoTeste.h"
 
 #include <QDir>
 #include <QLabel>
@@ -218,7 +218,8 @@ TEST_F(TfrmProgImportaTest, MarcasDasEtapasDuranteAExecucao) {
 }
 
 // The outcome of an import: success ("990074", and "990075" when a balance request is bound);
-// a refused file asks "990209": "Sim" lists the file's inconsistencies, "Não" says "990476".
+// a refused file asks "990209": "Sim" opens the file's inconsistency report in the preview, "Não"
+// says "990476".
 TEST_F(TfrmProgImportaTest, DesfechoDaImportacao) {
     TTarefaArquivo valida(TTarefaArquivo::ImportacaoFolha, ArquivoValido(2), &TIbxUtils::Instancia(),
                           &TArvore::Instancia());
@@ -250,20 +251,21 @@ TEST_F(TfrmProgImportaTest, DesfechoDaImportacao) {
     EXPECT_FALSE(janela.Executar(recusada, TfrmProgImporta::ImportacaoFolha, kTitulo, {}));
     EXPECT_EQ(f.Codigos(), (std::vector<std::string>{"990209", "990476"}));
 
-    QStringList listadas;
-    f.AoAbrirJanelaModal("TfrmListaInconsistencias", [&](QWidget* modal) {
-        auto* lista = static_cast<TfrmListaInconsistencias*>(modal);
-        EXPECT_EQ(lista->Arquivo(), 1);
-        for (int linha = 0; linha < lista->Tabela()->rowCount(); ++linha)
-            listadas << lista->Tabela()->item(linha, 0)->text() + QLatin1Char(' ') +
-                            lista->Tabela()->item(linha, 2)->text();
-        QTest::mouseClick(lista->findChild<QPushButton*>(QStringLiteral("btnFechar")), Qt::LeftButton);
+    QStringList visualizadas;
+    f.AoAbrirJanelaModal("TfrmVisualizarRelatorio", [&](QWidget* modal) {
+        visualizadas = LinhasVisualizadas(modal);
+        modal->close();
     });
     f.Respostas().dialogos.clear();
     f.Respostas().respostas = {TBotaoMensagem::ResultadoSim};
     EXPECT_FALSE(janela.Executar(recusada, TfrmProgImporta::ImportacaoFolha, kTitulo, {}));
     EXPECT_EQ(f.Codigos(), std::vector<std::string>{"990209"});
-    EXPECT_EQ(listadas, QStringList{QStringLiteral("4 0113")});
+    EXPECT_EQ(visualizadas,
+              (QStringList{"# RELATÓRIO DE INCONSISTÊNCIAS DE VALIDAÇÃO DE CARGA",
+                           "# Tipo de Arquivo: FOLHA DE PAGAMENTO",
+                           "| REGISTRO | LINHA DO ERRO | CODIGO - DESCRICAO DO ERRO | PIS/PASEP | "
+                           "TRABALHADOR | ADMISSÃO",
+                           "D 77 | 4 | 0113 - Tipo de registro inválido. 77 |  |  | "}));
 
     // A file that was never chosen: no report to offer.
     TTarefaArquivo semArquivo(TTarefaArquivo::ImportacaoFolha, QStringLiteral("ZORV.re"),

@@ -1,6 +1,7 @@
 #include "TfrmAbreMovimento.h"
 
 #include "TAberturaMovimento.h"
+#include "TAberturaRelatorio.h"
 #include "TAmbiente.h"
 #include "TArvore.h"
 #include "TDataEdicao.h"
@@ -11,7 +12,6 @@
 #include "TMarcaIndicesDemonstracao.h"
 #include "TSimulacaoJanela.h"
 #include "TUtilitarios.h"
-#include "TfrmListaInconsistencias.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -241,8 +241,6 @@ void TfrmAbreMovimento::btnFechamentoClick() {
     // failed its check.
     if (Janela() != nullptr)
         Janela()->AtualizarArvore();
-    if (fechamento.MostrarRelatorio()) {
-        TfrmListaInconsistencias inconsistencias(3, this);
-        inconsistencias.exec();
-    }
+    if (fechamento.MostrarRelatorio())
+        TAberturaRelatorio::Inconsistencias(3, this);
 }

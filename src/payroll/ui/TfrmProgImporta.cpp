@@ -1,11 +1,11 @@
 #include "TfrmProgImporta.h"
 
+#include "TAberturaRelatorio.h"
 #include "TApresentadorMensagem.h"
 #include "TExecutorTarefa.h"
 #include "TTarefa.h"
 #include "TTarefaArquivo.h"
 #include "TUtilitarios.h"
-#include "TfrmListaInconsistencias.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -248,8 +248,7 @@ void TfrmProgImporta::MostrarDesfechoFolha(const TTarefa& tarefa) {
             return;
     }
     if (Perguntar(QStringLiteral("990209"))) {
-        TfrmListaInconsistencias lista(1, parentWidget());
-        lista.exec();
+        TAberturaRelatorio::Inconsistencias(1, parentWidget());
     } else {
         Exibir(QStringLiteral("990476"), kInformacao);
     }
