@@ -153,10 +153,13 @@ void TfrmPrincipal::ConectarComandos() {
 
     // The reports open in the preview.
     const std::pair<const char*, const char*> listagens[] = {{"RelatorioEmpresa", "empresas"},
-                                                             {"RelatorioTrabalhador", "trabalhadores"}};
+                                                             {"RelatorioAlteracaoCadastral", "alteracoes"}};
     for (const auto& [acao, relatorio] : listagens)
         connect(Acao(QString::fromLatin1(acao)), &QAction::triggered, this,
                 [this, nome = QString::fromLatin1(relatorio)] { TAberturaRelatorio::Listagem(nome, this); });
+    // The workers listing asks its order first.
+    connect(Acao(QStringLiteral("RelatorioTrabalhador")), &QAction::triggered, this,
+            [this] { TAberturaRelatorio::Trabalhadores(this); });
     const std::pair<const char*, int> inconsistencias[] = {{"RelatorioFolhaPagamento", 1},
                                                            {"RelatorioArquivoSaldo", 2},
                                                            {"RelatorioFechamento", 3},
@@ -168,10 +171,10 @@ void TfrmPrincipal::ConectarComandos() {
     // The windows of these commands come with later parts of the system.
     for (const char* nome :
          {"Simulacao", "ArquivosEnviados", "ConsultaSaldoRescisorio", "ArquivoReenvioRejeitado", "Guias",
-          "RelatorioAlteracaoCadastral", "RelatorioOcorrenciaSaldo", "RelatorioOcorrenciaChave",
-          "CarregarGuiasProcessadas", "CarregarSaldoRescisorio", "CarregarOcorrenciaChave",
-          "SolicitarSaldoRescisorio", "SolicitarReenvio", "ImportarIndices", "FazerBackup", "RestaurarBackup",
-          "RestaurarBackupAntigo", "ImprimirGuia"}) {
+          "RelatorioOcorrenciaSaldo", "RelatorioOcorrenciaChave", "CarregarGuiasProcessadas",
+          "CarregarSaldoRescisorio", "CarregarOcorrenciaChave", "SolicitarSaldoRescisorio",
+          "SolicitarReenvio", "ImportarIndices", "FazerBackup", "RestaurarBackup", "RestaurarBackupAntigo",
+          "ImprimirGuia"}) {
         QAction* acao = Acao(QString::fromLatin1(nome));
         connect(acao, &QAction::triggered, this,
                 [this, acao] { Indisponivel(TComandosPrincipal::LegendaSemMnemonico(acao)); });

@@ -3,6 +3,7 @@
 #include "TCabecalhoImpressao.h"
 #include "TDocumentoComprovante.h"
 #include "TDocumentoGuia.h"
+#include "TRelAlteracoesCadastrais.h"
 #include "TRelArquivosEnviados.h"
 #include "TRelComprovanteTrabalhador.h"
 #include "TRelEmpresas.h"
@@ -38,8 +39,8 @@ TCatalogoRelatorios::TCatalogoRelatorios(TDBUtils& banco, const QString& pastaPr
     : m_Banco(banco), m_PastaPrograma(pastaPrograma), m_Momento(std::move(momento)) {}
 
 QStringList TCatalogoRelatorios::Nomes() {
-    return {QStringLiteral("guias"), QStringLiteral("comprovantes"), QStringLiteral("enviados"),
-            QStringLiteral("empresas"), QStringLiteral("trabalhadores")};
+    return {QStringLiteral("guias"),    QStringLiteral("comprovantes"),  QStringLiteral("enviados"),
+            QStringLiteral("empresas"), QStringLiteral("trabalhadores"), QStringLiteral("alteracoes")};
 }
 
 QString TCatalogoRelatorios::Uso() {
@@ -48,7 +49,8 @@ QString TCatalogoRelatorios::Uso() {
         "  comprovantes [codigo=LINHA,...] [pis=N,...]  comprovantes dos trabalhadores\n"
         "  enviados [protocolo=P] [inscricao=N,...]      arquivos rescisórios enviados\n"
         "  empresas                                      empresas da base\n"
-        "  trabalhadores [ordem=pis|nome|admissao|categoria]  trabalhadores da base\n");
+        "  trabalhadores [ordem=pis|nome|admissao|categoria]  trabalhadores da base\n"
+        "  alteracoes                                    alterações cadastrais confirmadas\n");
 }
 
 TCatalogoRelatorios::TResultado TCatalogoRelatorios::Montar(const QString& nome,
@@ -58,7 +60,7 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Montar(const QString& nome,
     if (nome == QStringLiteral("comprovantes"))
         return Comprovantes(filtros);
     if (nome == QStringLiteral("enviados") || nome == QStringLiteral("empresas") ||
-        nome == QStringLiteral("trabalhadores"))
+        nome == QStringLiteral("trabalhadores") || nome == QStringLiteral("alteracoes"))
         return Listagem(nome, filtros);
     TResultado resultado;
     resultado.erro = QStringLiteral("Relatório desconhecido: %1 (relatórios: %2)")
@@ -127,25 +129,22 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Listagem(const QString& nom
             return resultado;
         relatorio =
             TRelArquivosEnviados(m_Banco).Montar(filtros.value(QStringLiteral("protocolo")), inscricoes);
-    } else if (nome == QStringLiteral("empresas")) {
+    } else if (nome == QStringLiteral("empresas") || nome == QStringLiteral("alteracoes")) {
         resultado.erro = FiltrosDesconhecidos(filtros, {});
         if (!resultado.erro.isEmpty())
             return resultado;
-        relatorio = TRelEmpresas(m_Banco).Montar();
+        relatorio = nome == QStringLiteral("empresas") ? TRelEmpresas(m_Banco).Montar()
+                                                       : TRelAlteracoesCadastrais(m_Banco).Montar();
     } else {
         resultado.erro = FiltrosDesconhecidos(filtros, {QStringLiteral("ordem")});
-        const QMap<QString, TRelTrabalhadores::TOrdem> ordens{
-            {QStringLiteral("pis"), TRelTrabalhadores::TOrdem::PIS},
-            {QStringLiteral("nome"), TRelTrabalhadores::TOrdem::Nome},
-            {QStringLiteral("admissao"), TRelTrabalhadores::TOrdem::Admissao},
-            {QStringLiteral("categoria"), TRelTrabalhadores::TOrdem::Categoria}};
-        const QString ordem = filtros.value(QStringLiteral("ordem"), QStringLiteral("nome"));
-        if (resultado.erro.isEmpty() && !ordens.contains(ordem))
+        TRelTrabalhadores::TOrdem ordem = TRelTrabalhadores::TOrdem::Nome;
+        const QString nomeOrdem = filtros.value(QStringLiteral("ordem"), TRelTrabalhadores::NomeOrdem(ordem));
+        if (resultado.erro.isEmpty() && !TRelTrabalhadores::LerOrdem(nomeOrdem, ordem))
             resultado.erro =
-                QStringLiteral("Ordem desconhecida: %1 (pis, nome, admissao ou categoria)").arg(ordem);
+                QStringLiteral("Ordem desconhecida: %1 (pis, nome, admissao ou categoria)").arg(nomeOrdem);
         if (!resultado.erro.isEmpty())
             return resultado;
-        relatorio = TRelTrabalhadores(m_Banco).Montar(ordens.value(ordem));
+        relatorio = TRelTrabalhadores(m_Banco).Montar(ordem);
     }
     if (relatorio.Vazio()) {
         resultado.mensagem = QStringLiteral("RE0086");

@@ -5,6 +5,37 @@
 #include "TFormatacao.h"
 #include "TRelEmpresas.h"
 
+namespace {
+
+constexpr TRelTrabalhadores::TOrdem kOrdens[] = {
+    TRelTrabalhadores::TOrdem::PIS, TRelTrabalhadores::TOrdem::Nome, TRelTrabalhadores::TOrdem::Admissao,
+    TRelTrabalhadores::TOrdem::Categoria};
+
+} // namespace
+
+QString TRelTrabalhadores::NomeOrdem(TOrdem ordem) {
+    switch (ordem) {
+    case TOrdem::PIS:
+        return QStringLiteral("pis");
+    case TOrdem::Nome:
+        return QStringLiteral("nome");
+    case TOrdem::Admissao:
+        return QStringLiteral("admissao");
+    case TOrdem::Categoria:
+        return QStringLiteral("categoria");
+    }
+    return QString();
+}
+
+bool TRelTrabalhadores::LerOrdem(const QString& nome, TOrdem& ordem) {
+    for (const TOrdem candidata : kOrdens)
+        if (NomeOrdem(candidata) == nome) {
+            ordem = candidata;
+            return true;
+        }
+    return false;
+}
+
 TRelTrabalhadores::TRelTrabalhadores(TDBUtils& banco) : m_Banco(banco) {}
 
 TRelatorio TRelTrabalhadores::Montar(TOrdem ordem) const {

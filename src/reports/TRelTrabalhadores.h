@@ -12,6 +12,11 @@ class TRelTrabalhadores {
 public:
     enum class TOrdem { PIS, Nome, Admissao, Categoria };
 
+    // The name of an order in the filters ("pis", "nome", "admissao", "categoria").
+    static QString NomeOrdem(TOrdem ordem);
+    // The order of a name; false (and `ordem` untouched) for any other name.
+    static bool LerOrdem(const QString& nome, TOrdem& ordem);
+
     explicit TRelTrabalhadores(TDBUtils& banco);
     TRelatorio Montar(TOrdem ordem = TOrdem::Nome) const;
 

@@ -11,6 +11,7 @@
 #include "TVisualizacaoTeste.h"
 #include "TfrmAjuda.h"
 #include "TfrmLocalizar.h"
+#include "TfrmOrdemRelatorioTrabalhador.h"
 #include "TfrmSobre.h"
 
 #include <QAction>
@@ -274,6 +275,62 @@ TEST_F(TfrmPrincipalTest, MarcarEmpresaComFalhaAbreORelatorioDeInconsistencias) 
                                          semValores + "100.00000.00-1 | ANA LIMA | 02/03/2015",
                                          semValores + "100.00000.00-2 | BRUNO ALVES | 02/03/2015"}))
         << visualizadas.join('\n').toStdString();
+}
+
+// "Trabalhador" asks the listing's order first (name chosen when the window opens): the preview
+// lists each company's workers in the order picked; "Cancelar" opens nothing. "Alteração
+// Cadastral" with no confirmed change says RE0086.
+TEST_F(TfrmPrincipalTest, RelatoriosDeTrabalhadoresNaOrdemEscolhidaEDeAlteracoes) {
+    using TOrdem = TRelTrabalhadores::TOrdem;
+    m_Instalacao.RegistroPequeno();
+    m_Instalacao.Banco().Execute("UPDATE SFGTBG03_EMPREGADO SET NO_EMPREGADO = 'ZULMIRA' WHERE NU_PIS = ?",
+                                 {qint64(10000000001)});
+    Abrir();
+    struct Caso {
+        TOrdem ordem;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {TOrdem::PIS, {"ZULMIRA", "BRUNO ALVES", "CARLA SOUZA", "DAVI ROCHA", "EVA MENDES"}},
+        {TOrdem::Nome, {"BRUNO ALVES", "ZULMIRA", "CARLA SOUZA", "DAVI ROCHA", "EVA MENDES"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(TRelTrabalhadores::NomeOrdem(caso.ordem).toStdString());
+        QStringList visualizadas;
+        AoAbrirModal([&](QWidget* modal) {
+            auto* escolha = qobject_cast<TfrmOrdemRelatorioTrabalhador*>(modal);
+            ASSERT_NE(escolha, nullptr);
+            EXPECT_TRUE(escolha->Opcao(TOrdem::Nome)->isChecked());
+            QTest::mouseClick(escolha->Opcao(caso.ordem), Qt::LeftButton);
+            AoAbrirModal([&](QWidget* visualizacao) {
+                visualizadas = LinhasVisualizadas(visualizacao);
+                visualizacao->close();
+            });
+            QTest::mouseClick(escolha->BotaoVisualizar(), Qt::LeftButton);
+        });
+        m_Janela->Acao("RelatorioTrabalhador")->trigger();
+        QStringList nomes;
+        for (const QString& linha : visualizadas)
+            if (linha.startsWith("D "))
+                nomes << linha.split(" | ").value(1);
+        EXPECT_EQ(nomes, caso.nomes) << visualizadas.join('\n').toStdString();
+    }
+
+    bool cancelou = false;
+    AoAbrirModal([&](QWidget* modal) {
+        auto* escolha = qobject_cast<TfrmOrdemRelatorioTrabalhador*>(modal);
+        ASSERT_NE(escolha, nullptr);
+        QTest::mouseClick(escolha->BotaoCancelar(), Qt::LeftButton);
+        cancelou = true;
+    });
+    m_Janela->Acao("RelatorioTrabalhador")->trigger();
+    EXPECT_TRUE(cancelou);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The only change of the register is still to be confirmed.
+    m_Instalacao.Gravador().Limpar();
+    m_Janela->Acao("RelatorioAlteracaoCadastral")->trigger();
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"RE0086"});
 }
 
 // The title tells when the index tables are the demonstration's.

@@ -1,3 +1,4 @@
+#include "TRelAlteracoesCadastrais.h"
 #include "TRelArquivosEnviados.h"
 #include "TRelEmpresas.h"
 #include "TRelTrabalhadores.h"
@@ -109,11 +110,43 @@ TEST_F(TListagensTest, WorkersGroupedByCompanyInTheChosenOrder) {
               "BRUNO");
 }
 
+// Only confirmed changes are listed, grouped by company and by worker name inside it: the name
+// the bank sent, the registered name and the bank's account number in 11 digits.
+TEST_F(TListagensTest, AlteracoesCadastraisConfirmadasPorEmpresa) {
+    auto alteracao = [&](qint64 empresa, qint64 pis, const char* nomeBanco, const char* confirmacao,
+                         qint64 conta) {
+        f.Banco().Execute(
+            "INSERT INTO SFGTBG05_ALTERACAO_CADASTRAL (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+            "NU_CATEGORIA, DT_ADMISSAO_VINCULO, NU_TIPO_ALTERACAO, DE_CONTEUDO_ANTERIOR, "
+            "IC_CONFIRMACAO, NU_EMPRESA_TAVRA_ALT_CADASTRAL, NU_EMPREGADO_TAVRA_ALT_CDSTL) "
+            "VALUES (1, ?, ?, 1, ?, 406, ?, ?, 55, ?)",
+            {empresa, pis, TValor::Data(F::kAdmissao), QString::fromUtf8(nomeBanco),
+             QString::fromLatin1(confirmacao), conta});
+    };
+    EXPECT_TRUE(TRelAlteracoesCadastrais(f.Banco()).Montar().Vazio());
+    alteracao(F::kEmpresaB, F::kCarla, "CARLA DE SOUZA", "S", 98765);
+    alteracao(F::kEmpresaA, F::kBruno, "BRUNO  COSTA ", "S", 12345678901);
+    alteracao(F::kEmpresaA, F::kAna, "ANA MARIA", "S", 7);
+    alteracao(F::kEmpresaA, F::kAna, "ANNA", "N", 8); // still to be confirmed: not listed
+    f.Banco().Execute("UPDATE SFGTBG03_EMPREGADO SET NO_EMPREGADO = 'ZULMIRA' WHERE NU_PIS = ?", {F::kAna});
+    const TRelatorio relatorio = TRelAlteracoesCadastrais(f.Banco()).Montar();
+    EXPECT_EQ(relatorio.Texto(),
+              (QStringList{"# RELATÓRIO DE ALTERAÇÕES CADASTRAIS DO TRABALHADOR",
+                           "| TRABALHADOR | PIS/PASEP | CONTEÚDO ANTERIOR | CONTEÚDO ATUAL | CONTA",
+                           "G EMPRESA: 33.444.555/0001-72 - EMPRESA A",
+                           "D BRUNO | 100.00000.00-2 | BRUNO  COSTA | BRUNO | 12345678901",
+                           "D ZULMIRA | 100.00000.00-1 | ANA MARIA | ZULMIRA | 00000000007",
+                           "G EMPRESA: 44.555.666/0001-33 - EMPRESA B",
+                           "D CARLA | 100.00000.00-3 | CARLA DE SOUZA | CARLA | 00000098765"}))
+        << Texto(relatorio);
+}
+
 TEST_F(TListagensTest, CatalogueRefusesUnknownNamesAndFiltersAndReportsAnEmptyListing) {
     const TCatalogoRelatorios catalogo(f.Banco(), f.Instalacao().Pasta(),
                                        QDateTime(QDate(2005, 6, 1), QTime(9, 0)));
     EXPECT_EQ(catalogo.Montar("enviados", {}).mensagem, "RE0086");
     EXPECT_EQ(catalogo.Montar("guias", {}).mensagem, "RE0086");
+    EXPECT_EQ(catalogo.Montar("alteracoes", {}).mensagem, "RE0086");
     EXPECT_TRUE(catalogo.Montar("nada", {}).erro.contains("Relatório desconhecido: nada"));
     EXPECT_TRUE(catalogo.Montar("empresas", {{"x", "1"}}).erro.contains("Filtro desconhecido: x"));
     EXPECT_TRUE(

@@ -8,6 +8,7 @@
 #include "TRelInconsistenciaFechamento.h"
 #include "TRenderizadorRelatorio.h"
 #include "TUtilitarios.h"
+#include "TfrmOrdemRelatorioTrabalhador.h"
 #include "TfrmVisualizarRelatorio.h"
 
 #include <QDateTime>
@@ -22,16 +23,25 @@ void SemDados() {
 
 } // namespace
 
-void TAberturaRelatorio::Listagem(const QString& nome, QWidget* pai, TDBUtils* banco) {
+void TAberturaRelatorio::Listagem(const QString& nome, QWidget* pai, TDBUtils* banco,
+                                  const QMap<QString, QString>& filtros) {
     TDBUtils& acesso = banco != nullptr ? *banco : TIbxUtils::Instancia();
     TCatalogoRelatorios::TResultado resultado =
-        TCatalogoRelatorios(acesso, QString(), QDateTime::currentDateTime()).Montar(nome, {});
+        TCatalogoRelatorios(acesso, QString(), QDateTime::currentDateTime()).Montar(nome, filtros);
     if (!resultado.documento) {
         SemDados();
         return;
     }
     TfrmVisualizarRelatorio visualizacao(std::move(resultado.documento), pai);
     visualizacao.exec();
+}
+
+void TAberturaRelatorio::Trabalhadores(QWidget* pai, TDBUtils* banco) {
+    TfrmOrdemRelatorioTrabalhador escolha(pai);
+    if (escolha.exec() != QDialog::Accepted)
+        return;
+    Listagem(QStringLiteral("trabalhadores"), pai, banco,
+             {{QStringLiteral("ordem"), TRelTrabalhadores::NomeOrdem(escolha.Ordem())}});
 }
 
 void TAberturaRelatorio::Inconsistencias(int arquivo, QWidget* pai, TDBUtils* banco) {

@@ -1,6 +1,8 @@
 #pragma once
 
-class QString;
+#include <QMap>
+#include <QString>
+
 class QWidget;
 class TDBUtils;
 
@@ -11,6 +13,10 @@ public:
     // The inconsistencies of a file kind (3: the closing's report, others: the
     // load report).
     static void Inconsistencias(int arquivo, QWidget* pai, TDBUtils* banco = nullptr);
-    // A listing of the catalogue by name ("empresas", "trabalhadores", ...), without filters.
-    static void Listagem(const QString& nome, QWidget* pai, TDBUtils* banco = nullptr);
+    // A listing of the catalogue by name ("empresas", "alteracoes", ...) with its filters.
+    static void Listagem(const QString& nome, QWidget* pai, TDBUtils* banco = nullptr,
+                         const QMap<QString, QString>& filtros = {});
+    // The workers listing in the order the user picks first (nothing opens when the choice is
+    // given up).
+    static void Trabalhadores(QWidget* pai, TDBUtils* banco = nullptr);
 };
