@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -23,6 +24,9 @@ public:
 
     // The sheet's size in tenths of a millimetre for the orientation.
     static QSize Folha(bool paisagem);
+    // The documents' typeface (Liberation Sans) at a height in the painter's units (tenths of a
+    // millimetre once the painter is prepared), so text keeps its size on every device.
+    static QFont Fonte(int tamanho, bool negrito = false);
     // Maps the sheet onto a device of the given size in pixels (the whole device is the sheet).
     static void Preparar(QPainter& pintor, const QSize& dispositivo, bool paisagem);
 };

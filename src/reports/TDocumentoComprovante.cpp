@@ -1,6 +1,5 @@
 #include "TDocumentoComprovante.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -9,28 +8,20 @@ constexpr int kMargem = 120;
 constexpr int kLargura = TDocumento::kLarguraA4 - 2 * kMargem;
 constexpr int kLinha = 50;
 
-QFont Fonte(int tamanho, bool negrito = false) {
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPixelSize(tamanho);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 // A section: its title on a shaded band; answers the y under it.
 int Secao(QPainter& pintor, int y, const QString& titulo) {
     pintor.fillRect(QRect(kMargem, y, kLargura, kLinha), QColor(220, 220, 220));
-    pintor.setFont(Fonte(30, true));
+    pintor.setFont(TDocumento::Fonte(30, true));
     pintor.drawText(QRect(kMargem + 15, y, kLargura - 30, kLinha), Qt::AlignLeft | Qt::AlignVCenter, titulo);
     return y + kLinha + 10;
 }
 
 // Caption and text on one line of a column.
 void Par(QPainter& pintor, int x, int y, int largura, const QString& legenda, const QString& texto) {
-    pintor.setFont(Fonte(27, true));
+    pintor.setFont(TDocumento::Fonte(27, true));
     const int larguraLegenda = pintor.fontMetrics().horizontalAdvance(legenda) + 10;
     pintor.drawText(QRect(x, y, largura, kLinha), Qt::AlignLeft | Qt::AlignVCenter, legenda);
-    pintor.setFont(Fonte(27));
+    pintor.setFont(TDocumento::Fonte(27));
     pintor.drawText(QRect(x + larguraLegenda, y, largura - larguraLegenda, kLinha),
                     Qt::AlignLeft | Qt::AlignVCenter, texto);
 }

@@ -2,7 +2,6 @@
 
 #include "TCodigoBarrasI25.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -14,23 +13,15 @@ constexpr int kLinha = 105; // height of a row of field boxes
 constexpr int kTopoCampos = 195;
 constexpr int kTopoCodigo = kTopoCampos + 5 * kLinha + 110;
 
-QFont Fonte(int tamanho, bool negrito = false) {
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPixelSize(tamanho);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 // A field box: its caption small at the top, its text under it.
 void Campo(QPainter& pintor, const QRect& caixa, const QString& legenda, const QString& texto,
            Qt::Alignment alinhamento = Qt::AlignLeft) {
     pintor.setPen(QPen(Qt::black, 3));
     pintor.setBrush(Qt::NoBrush);
     pintor.drawRect(caixa);
-    pintor.setFont(Fonte(24));
+    pintor.setFont(TDocumento::Fonte(24));
     pintor.drawText(caixa.adjusted(10, 5, -10, 0), Qt::AlignLeft | Qt::AlignTop, legenda);
-    pintor.setFont(Fonte(32, true));
+    pintor.setFont(TDocumento::Fonte(32, true));
     pintor.drawText(caixa.adjusted(10, 40, -10, -5), alinhamento | Qt::AlignVCenter, texto);
 }
 

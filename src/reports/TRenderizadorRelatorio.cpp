@@ -1,6 +1,5 @@
 #include "TRenderizadorRelatorio.h"
 
-#include <QFont>
 #include <QPainter>
 
 namespace {
@@ -8,14 +7,6 @@ namespace {
 constexpr int kLinhaCabecalho = 45;
 constexpr int kFonteTitulo = 40;
 constexpr int kFonteTexto = 28;
-
-QFont Fonte(int tamanho, bool negrito = false) {
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPixelSize(tamanho);
-    fonte.setBold(negrito);
-    return fonte;
-}
 
 QString TresDigitos(int numero) {
     return QStringLiteral("%1").arg(numero, 3, 10, QChar(u'0'));

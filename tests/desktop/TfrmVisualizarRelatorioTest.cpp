@@ -68,7 +68,7 @@ std::unique_ptr<TDocumento> Listagem() {
 
 } // namespace
 
-TEST(TfrmVisualizarRelatorioTest, PagesThroughZoomsAndSavesAsPdf) {
+TEST(TfrmVisualizarRelatorioTest, FolheiaAmpliaESalvaEmPdf) {
     AplicacaoTeste();
     TfrmVisualizarRelatorio janela(Guia());
     janela.show();

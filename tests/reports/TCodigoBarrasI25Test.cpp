@@ -36,7 +36,7 @@ std::string Texto(const std::vector<int>& larguras) {
 
 } // namespace
 
-TEST(TCodigoBarrasI25Test, ElementsOfOnePairBetweenStartAndStop) {
+TEST(TCodigoBarrasI25Test, ElementosDeUmParEntreInicioEFim) {
     // 1 = WNNNW in the bars, 2 = NWNNW in the spaces; a wide element is the copy's ratio.
     EXPECT_EQ(Texto(TCodigoBarrasI25::Larguras("12", 2)), "1111"
                                                           "2112111122"
@@ -50,12 +50,12 @@ TEST(TCodigoBarrasI25Test, ElementsOfOnePairBetweenStartAndStop) {
                                                          "211");
 }
 
-TEST(TCodigoBarrasI25Test, FortyFourDigitsWidthForEachCopy) {
+TEST(TCodigoBarrasI25Test, LarguraDosQuarentaEQuatroDigitosEmCadaVia) {
     EXPECT_EQ(TCodigoBarrasI25::LarguraTotal(CodigoGuia(), TCodigoBarrasI25::kLargoEmpresa), 316);
     EXPECT_EQ(TCodigoBarrasI25::LarguraTotal(CodigoGuia(), TCodigoBarrasI25::kLargoBanco), 405);
 }
 
-TEST(TCodigoBarrasI25Test, RefusesTextThatIsNotAllDigits) {
+TEST(TCodigoBarrasI25Test, RecusaTextoQueNaoSejaSoDigitos) {
     for (const char* texto : {"", "8589a", "858 9", "85,89", "８５"}) {
         try {
             TCodigoBarrasI25::Larguras(QString::fromUtf8(texto), 2);
@@ -67,7 +67,7 @@ TEST(TCodigoBarrasI25Test, RefusesTextThatIsNotAllDigits) {
     EXPECT_THROW(TCodigoBarrasI25::Larguras("12", 4), ENegocio);
 }
 
-TEST(TCodigoBarrasI25Test, DrawnBarsReadBackToTheFortyFourDigitsInBothRatios) {
+TEST(TCodigoBarrasI25Test, BarrasDesenhadasVoltamAosQuarentaEQuatroDigitosNasDuasRazoes) {
     const QString codigo = CodigoGuia();
     struct Caso {
         int largo;

@@ -35,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(TListagensTest, SentFilesGroupedByProtocolAndCompanyWithTotals) {
+TEST_F(TListagensTest, ArquivosEnviadosPorProtocoloEEmpresaComTotais) {
     EXPECT_TRUE(TRelArquivosEnviados(f.Banco()).Montar().Vazio());
     ASSERT_TRUE(f.Arquivo(F::Configuracao())->Gerar());
     const QString protocolo =
@@ -62,7 +62,7 @@ TEST_F(TListagensTest, SentFilesGroupedByProtocolAndCompanyWithTotals) {
     EXPECT_TRUE(TRelArquivosEnviados(f.Banco()).Montar("999").Vazio());
 }
 
-TEST_F(TListagensTest, CompaniesWithResponsiblePartyInTheHeader) {
+TEST_F(TListagensTest, EmpresasComResponsavelNoCabecalho) {
     const QStringList esperado{
         "# RELATÓRIO PARA CONFERÊNCIA",
         "# RELAÇÃO DAS EMPRESAS CONSTANTES NA BASE",
@@ -84,7 +84,7 @@ TEST_F(TListagensTest, CompaniesWithResponsiblePartyInTheHeader) {
     EXPECT_EQ(TRelEmpresas::Inscricao(TValor(2), TValor(qint64(123456789))), "000123456789");
 }
 
-TEST_F(TListagensTest, WorkersGroupedByCompanyInTheChosenOrder) {
+TEST_F(TListagensTest, TrabalhadoresPorEmpresaNaOrdemEscolhida) {
     const QString ana =
         "D 100.00000.00-1 | ANA | 1234567/00123 | 10/05/1980 | 01 |  | 01/03/2001 | 03/06/2005 - I1 | "
         "01/03/2001 | 1";
@@ -141,7 +141,7 @@ TEST_F(TListagensTest, AlteracoesCadastraisConfirmadasPorEmpresa) {
         << Texto(relatorio);
 }
 
-TEST_F(TListagensTest, CatalogueRefusesUnknownNamesAndFiltersAndReportsAnEmptyListing) {
+TEST_F(TListagensTest, CatalogoRecusaNomesEFiltrosDesconhecidosEAvisaListagemVazia) {
     const TCatalogoRelatorios catalogo(f.Banco(), f.Instalacao().Pasta(),
                                        QDateTime(QDate(2005, 6, 1), QTime(9, 0)));
     EXPECT_EQ(catalogo.Montar("enviados", {}).mensagem, "RE0086");

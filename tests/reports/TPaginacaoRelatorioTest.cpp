@@ -28,7 +28,7 @@ std::vector<TLinhaRelatorio> Linhas(const std::string& tipos) {
 
 } // namespace
 
-TEST(TPaginacaoRelatorioTest, PagesStartWhereTheLinesNoLongerFitAndNeverAfterAGroupHeader) {
+TEST(TPaginacaoRelatorioTest, PaginaComecaOndeAsLinhasNaoCabemENuncaDepoisDeUmGrupo) {
     // Group 2, detail 1, total 2, note 1; a page holds 5.
     const TPaginacaoRelatorio::TAlturas alturas{2, 1, 2, 1};
     struct Caso {
@@ -56,7 +56,7 @@ TEST(TPaginacaoRelatorioTest, PagesStartWhereTheLinesNoLongerFitAndNeverAfterAGr
         EXPECT_EQ(TPaginacaoRelatorio::Paginar(Linhas(caso.linhas), alturas, 5), caso.inicios) << caso.linhas;
 }
 
-TEST(TPaginacaoRelatorioTest, LineTallerThanAPageGetsAPageOfItsOwn) {
+TEST(TPaginacaoRelatorioTest, LinhaMaiorQueAPaginaGanhaUmaPaginaSo) {
     const TPaginacaoRelatorio::TAlturas alturas{2, 1, 9, 1};
     EXPECT_EQ(TPaginacaoRelatorio::Paginar(Linhas("DTD"), alturas, 5), (std::vector<int>{0, 1, 2}));
 }

@@ -4,7 +4,7 @@
 #include "TCodigoBarras.h"
 #include "TDocumentoComprovante.h"
 #include "TFerramentasPdf.h"
-#include "TFixturaFechamento.h"
+#include "TGuiasGuardadasTeste.h"
 #include "TImpressaoTexto.h"
 #include "TSaidaPdf.h"
 
@@ -21,15 +21,8 @@ using F = TFixturaFechamento;
 class TRelComprovanteTrabalhadorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.Empresa(F::kEmpresaA, QStringLiteral("EMPRESA A"));
-        f.Empresa(F::kEmpresaB, QStringLiteral("EMPRESA B"));
-        f.Vinculo(F::kEmpresaA, F::kAna, QStringLiteral("ANA"));
-        f.Vinculo(F::kEmpresaA, F::kBruno, QStringLiteral("BRUNO"));
-        f.Vinculo(F::kEmpresaB, F::kCarla, QStringLiteral("CARLA"));
-        ASSERT_TRUE(f.Arquivo(F::Configuracao())->Gerar());
-        for (const QString& linha : f.LinhasEnviadas())
-            if (linha.startsWith(QStringLiteral("10")))
-                codigos << linha.mid(216, 44);
+        codigos = TGuiasGuardadasTeste::Fechar(f);
+        ASSERT_EQ(codigos.size(), 2);
     }
 
     F f;
@@ -78,7 +71,7 @@ const QStringList kDemonstrativoCarla{
 
 } // namespace
 
-TEST_F(TRelComprovanteTrabalhadorTest, ReceiptBeforeSettlementIsTheStatementWithoutPaymentSection) {
+TEST_F(TRelComprovanteTrabalhadorTest, AntesDaQuitacaoEDemonstrativoSemPagamento) {
     const auto todos = TRelComprovanteTrabalhador(f.Banco()).Comprovantes();
     ASSERT_EQ(todos.size(), 3u);
     EXPECT_EQ(todos[0].nome, "ANA");
@@ -89,7 +82,7 @@ TEST_F(TRelComprovanteTrabalhadorTest, ReceiptBeforeSettlementIsTheStatementWith
     EXPECT_EQ(carla.Texto(), esperado);
 }
 
-TEST_F(TRelComprovanteTrabalhadorTest, SettledGuideGivesTheReceiptWithBankAndSettlementDate) {
+TEST_F(TRelComprovanteTrabalhadorTest, GuiaQuitadaDaComprovanteComBancoEDataDeQuitacao) {
     f.Banco().Execute(
         "UPDATE SFGTBG08_GUIA_TOTALIZADORA SET NU_BANCO = 1, NU_AGENCIA = 1234, DT_QUITACAO = ?",
         {TValor::Data(QDate(2005, 6, 2))});
@@ -110,7 +103,7 @@ TEST_F(TRelComprovanteTrabalhadorTest, SettledGuideGivesTheReceiptWithBankAndSet
     EXPECT_EQ(bruno[0].nome, "BRUNO");
 }
 
-TEST_F(TRelComprovanteTrabalhadorTest, ReceiptsPdfHasOnePagePerWorkerLine) {
+TEST_F(TRelComprovanteTrabalhadorTest, PdfDosComprovantesTemUmaPaginaPorTrabalhador) {
     AplicacaoGrafica();
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath("comprovantes.pdf");

@@ -5,7 +5,7 @@
 #include "TCodigoBarrasI25.h"
 #include "TDocumentoGuia.h"
 #include "TFerramentasPdf.h"
-#include "TFixturaFechamento.h"
+#include "TGuiasGuardadasTeste.h"
 #include "TImagemDocumento.h"
 #include "TImpressaoTexto.h"
 #include "TLeitorBarrasTeste.h"
@@ -29,16 +29,7 @@ const TCabecalhoImpressao kCabecalho{QStringLiteral("2.0.5 "), QStringLiteral("2
 class TRelGuiaEmpresaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        f.Empresa(F::kEmpresaA, QStringLiteral("EMPRESA A"));
-        f.Empresa(F::kEmpresaB, QStringLiteral("EMPRESA B"));
-        f.Vinculo(F::kEmpresaA, F::kAna, QStringLiteral("ANA"));
-        f.Vinculo(F::kEmpresaA, F::kBruno, QStringLiteral("BRUNO"));
-        f.Vinculo(F::kEmpresaB, F::kCarla, QStringLiteral("CARLA"));
-        ASSERT_TRUE(f.Arquivo(F::Configuracao())->Gerar());
-        // The bar codes the closing sent, in the employer records (type 10) of the file.
-        for (const QString& linha : f.LinhasEnviadas())
-            if (linha.startsWith(QStringLiteral("10")))
-                codigosEnviados << linha.mid(216, 44);
+        codigosEnviados = TGuiasGuardadasTeste::Fechar(f);
         ASSERT_EQ(codigosEnviados.size(), 2);
     }
 
@@ -48,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(TRelGuiaEmpresaTest, GuideFieldsComeFromTheStoredGuideOfTheClosing) {
+TEST_F(TRelGuiaEmpresaTest, CamposVemDaGuiaGuardadaPeloFechamento) {
     const auto guias = TRelGuiaEmpresa(f.Banco()).Guias();
     ASSERT_EQ(guias.size(), 2u);
     // Carla's employer: one worker line of 716.81.
@@ -89,7 +80,7 @@ TEST_F(TRelGuiaEmpresaTest, GuideFieldsComeFromTheStoredGuideOfTheClosing) {
     EXPECT_EQ(uma[0].razaoSocial, "EMPRESA B");
 }
 
-TEST_F(TRelGuiaEmpresaTest, BarsDrawnOnBothCopiesReadBackToTheBarCodeTheClosingSent) {
+TEST_F(TRelGuiaEmpresaTest, BarrasDasDuasViasVoltamAoCodigoEnviadoPeloFechamento) {
     AplicacaoGrafica();
     const TDocumentoGuia documento(TRelGuiaEmpresa(f.Banco()).Guias(), kCabecalho);
     ASSERT_EQ(documento.Paginas(), 2);
@@ -108,7 +99,7 @@ TEST_F(TRelGuiaEmpresaTest, BarsDrawnOnBothCopiesReadBackToTheBarCodeTheClosingS
     }
 }
 
-TEST_F(TRelGuiaEmpresaTest, GuidePdfRendersOnePagePerGuideWithBarsInTheBarCodeRegion) {
+TEST_F(TRelGuiaEmpresaTest, PdfTemUmaPaginaPorGuiaComBarrasNaAreaDoCodigo) {
     AplicacaoGrafica();
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath("guias.pdf");

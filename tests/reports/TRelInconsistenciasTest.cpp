@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(TRelInconsistenciasTest, ClosingReportGroupsByCompanyAndFillsTheMessageWithTheRowContent) {
+TEST_F(TRelInconsistenciasTest, FechamentoAgrupaPorEmpresaEPreencheAMensagemComOConteudo) {
     EXPECT_TRUE(TRelInconsistenciaFechamento(banco.Banco()).Montar().Vazio());
     Linha(1, 223, 3, "", 0, QString(), 1, 33444555000172, "EMPRESA A", 10000000001, QDate(2001, 3, 1), "ANA");
     Linha(2, 225, 3, "", 0, "  sem valores  ", 1, 33444555000172, "EMPRESA A", 10000000002,
@@ -64,7 +64,7 @@ TEST_F(TRelInconsistenciasTest, ClosingReportGroupsByCompanyAndFillsTheMessageWi
     EXPECT_EQ(TRelInconsistenciaFechamento(banco.Banco()).Montar().Texto(), esperado);
 }
 
-TEST_F(TRelInconsistenciasTest, LoadReportNamesTheFileKindAndShowsRecordAndLine) {
+TEST_F(TRelInconsistenciasTest, CargaDizOTipoDeArquivoComRegistroELinha) {
     Linha(1, 113, 1, "77", 3, "Linha 77", 0, 0, "", 0, QDate(), "");
     Linha(2, 11, 1, "40", 7, "PIS/PASEP: 12A", 1, 33444555000172, "EMPRESA A", 10000000001, QDate(2001, 3, 1),
           "ANA");

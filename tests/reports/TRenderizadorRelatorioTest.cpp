@@ -34,7 +34,7 @@ TRelatorio Listagem(bool paisagem) {
 
 } // namespace
 
-TEST(TRenderizadorRelatorioTest, PdfIsAnA4DocumentWithSelectableTextAndEmbeddedFonts) {
+TEST(TRenderizadorRelatorioTest, PdfEmA4ComTextoSelecionavelEFontesEmbutidas) {
     AplicacaoGrafica();
     QTemporaryDir pasta;
     for (const bool paisagem : {false, true}) {
@@ -78,7 +78,7 @@ TEST(TRenderizadorRelatorioTest, PdfIsAnA4DocumentWithSelectableTextAndEmbeddedF
     }
 }
 
-TEST(TRenderizadorRelatorioTest, GroupHeaderNeverEndsAPage) {
+TEST(TRenderizadorRelatorioTest, GrupoNuncaTerminaUmaPagina) {
     AplicacaoGrafica();
     // Move the second company down line by line: whatever the fill of the first page, no page
     // ends with a company's header.
