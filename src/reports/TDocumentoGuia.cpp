@@ -37,14 +37,18 @@ QRectF TDocumentoGuia::AreaCodigoBarras(int via, const QString& codigoBarras) {
                   TCodigoBarrasI25::kAltura * kUnidadeBarras);
 }
 
+QRect TDocumentoGuia::AreaLogo() {
+    return QRect(kMargem, kAlturaVia + kMargem, 240, 80);
+}
+
 void TDocumentoGuia::DesenharVia(QPainter& pintor, const TGuiaImpressa& guia, int via) const {
     const int topo = via * kAlturaVia + kMargem;
     const int x = kMargem;
     // Title band: logo (bank's copy), title, copy, generation moment and version.
     int xTitulo = x;
     if (via == 1 && !m_Logo.isNull()) {
-        pintor.drawImage(QRect(x, topo, 240, 80), m_Logo);
-        xTitulo += 260;
+        pintor.drawImage(AreaLogo(), m_Logo);
+        xTitulo += AreaLogo().width() + 20;
     }
     pintor.setPen(Qt::black);
     pintor.setFont(Fonte(44, true));

@@ -27,6 +27,8 @@ public:
 
     // Where the bar code of a copy (0 = company, 1 = bank) lies on the page, in page units.
     static QRectF AreaCodigoBarras(int via, const QString& codigoBarras);
+    // Where the bank's logo lies on the page (top left of the bank's copy), in page units.
+    static QRect AreaLogo();
 
 private:
     void DesenharVia(QPainter& pintor, const TGuiaImpressa& guia, int via) const;

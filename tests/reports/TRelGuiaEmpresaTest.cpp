@@ -1,6 +1,7 @@
 #include "TRelGuiaEmpresa.h"
 
 #include "TAplicacaoGrafica.h"
+#include "TCatalogoRelatorios.h"
 #include "TCodigoBarras.h"
 #include "TCodigoBarrasI25.h"
 #include "TDocumentoGuia.h"
@@ -12,6 +13,7 @@
 #include "TSaidaPdf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -133,5 +135,54 @@ TEST_F(TRelGuiaEmpresaTest, PdfTemUmaPaginaPorGuiaComBarrasNaAreaDoCodigo) {
                                   static_cast<int>(area.right() * escala))
                             .digitos.isEmpty());
         }
+    }
+}
+
+// The bank's copy shows the logo read from "VASK/_img/FGTS.bmp" under the program folder; with
+// no such file, or a file that is not a picture, the guide is drawn all the same, without it.
+TEST_F(TRelGuiaEmpresaTest, LogoDoBancoNaViaDoBancoQuandoOArquivoExiste) {
+    AplicacaoGrafica();
+    enum class TLogo { Nenhum, Imagem, Invalido };
+    struct Caso {
+        const char* descricao;
+        TLogo logo;
+    };
+    const Caso casos[] = {
+        {"no file", TLogo::Nenhum}, {"a bitmap", TLogo::Imagem}, {"not a picture", TLogo::Invalido}};
+    const QColor kVermelho(200, 0, 0);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        QTemporaryDir programa;
+        ASSERT_TRUE(QDir(programa.path()).mkpath("VASK/_img"));
+        const QString arquivo = programa.filePath("VASK/_img/FGTS.bmp");
+        if (caso.logo == TLogo::Imagem) {
+            QImage logo(120, 40, QImage::Format_RGB32);
+            logo.fill(kVermelho);
+            ASSERT_TRUE(logo.save(arquivo, "BMP"));
+        } else if (caso.logo == TLogo::Invalido) {
+            QFile texto(arquivo);
+            ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+            texto.write("not a bitmap");
+        }
+        const auto resultado =
+            TCatalogoRelatorios(f.Banco(), programa.path(), kCabecalho.momento).Montar("guias", {});
+        ASSERT_NE(resultado.documento, nullptr);
+        // One pixel per tenth of a millimetre.
+        const QImage imagem = TImagemDocumento::Pagina(*resultado.documento, 0, TDocumento::kLarguraA4);
+        const QRect area = TDocumentoGuia::AreaLogo();
+        const QRect dentro = area.adjusted(2, 2, -2, -2);
+        int vermelhos = 0;
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+            for (int x = dentro.left(); x <= dentro.right(); ++x)
+                vermelhos += imagem.pixelColor(x, y) == kVermelho ? 1 : 0;
+        EXPECT_EQ(vermelhos, caso.logo == TLogo::Imagem ? dentro.width() * dentro.height() : 0);
+        // The company's copy has no logo.
+        EXPECT_NE(imagem.pixelColor(area.center() - QPoint(0, TDocumento::kAlturaA4 / 2)), kVermelho);
+        // The rest of the bank's copy is drawn: its bar code reads back.
+        const QRectF barras = TDocumentoGuia::AreaCodigoBarras(1, codigosEnviados[0]);
+        EXPECT_EQ(LerBarras(imagem, static_cast<int>(barras.center().y()),
+                            static_cast<int>(barras.left()) - 20, static_cast<int>(barras.right()) + 20)
+                      .digitos,
+                  codigosEnviados[0]);
     }
 }
