@@ -3,6 +3,7 @@
 #include "TCadastroTrabalhador.h"
 #include "TCamposCli.h"
 #include "TConversao.h"
+#include "TNumeroPesquisa.h"
 #include "TResultadoCli.h"
 #include "TSaidaCli.h"
 #include "TSessaoCli.h"
@@ -14,9 +15,10 @@
 
 int TComandoTrabalhadores::Executar(TContextoCli& contexto) {
     QString erro;
-    auto campos =
-        TCamposCli::Ler(contexto.argumentos,
-                        {QStringLiteral("tipo"), QStringLiteral("inscricao"), QStringLiteral("nome")}, erro);
+    auto campos = TCamposCli::Ler(
+        contexto.argumentos,
+        {QStringLiteral("tipo"), QStringLiteral("inscricao"), QStringLiteral("nome"), QStringLiteral("pis")},
+        erro);
     if (!campos)
         return ErroUso(contexto, erro);
     const bool porEmpresa =
@@ -30,13 +32,20 @@ int TComandoTrabalhadores::Executar(TContextoCli& contexto) {
     const QString nome = campos->Pesquisa(QStringLiteral("nome"), TTrabalhador::TamanhoNome);
     if (!campos->Erro().isEmpty())
         return ErroUso(contexto, campos->Erro());
+    const bool porPIS = campos->Possui(QStringLiteral("pis"));
+    if (porPIS && (porEmpresa || porNome))
+        return ErroUso(contexto, QStringLiteral("Informe pis sem tipo, inscricao e nome."));
 
     TSessaoCli sessao(contexto.instalacao);
     if (!sessao.Pronta())
         return 1;
     TTrabalhador trabalhador;
     bool listou = false;
-    if (porEmpresa)
+    if (porPIS)
+        // As the locate dialog takes it: masked or bare, whole or by its leading digits.
+        listou = trabalhador.PesquisarPorPIS(
+            TNumeroPesquisa(campos->Texto(QStringLiteral("pis")), TNumeroPesquisa::DigitosPIS));
+    else if (porEmpresa)
         listou = trabalhador.ListarPorEmpresa(tipo, inscricao);
     else if (porNome)
         listou = trabalhador.PesquisarPorNome(nome);

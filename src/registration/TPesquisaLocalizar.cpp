@@ -4,13 +4,6 @@
 #include "TNumeroPesquisa.h"
 #include "TTrabalhador.h"
 
-namespace {
-// The number of digits of each number key.
-constexpr int kDigitosCNPJ = 14;
-constexpr int kDigitosCEI = 12;
-constexpr int kDigitosPIS = 11;
-} // namespace
-
 TPesquisaLocalizar::TPesquisaLocalizar(TDBUtils* banco) : m_Banco(banco) {}
 
 bool TPesquisaLocalizar::Pesquisar(Alvo alvo, Chave chave, const QString& conteudo) {
@@ -35,7 +28,8 @@ bool TPesquisaLocalizar::PesquisarEmpresas(Chave chave, const QString& conteudo)
             !empresa.PesquisarPorNome(texto.toUpper()))
             return false;
     } else if (chave == CNPJ || chave == CEI) {
-        const TNumeroPesquisa numero(texto, chave == CNPJ ? kDigitosCNPJ : kDigitosCEI);
+        const TNumeroPesquisa numero(texto, chave == CNPJ ? TNumeroPesquisa::DigitosCNPJ
+                                                          : TNumeroPesquisa::DigitosCEI);
         if (!numero.Valido())
             return true;
         if (!empresa.PesquisarPorInscricao(chave == CNPJ ? 1 : 2, numero))
@@ -63,7 +57,7 @@ bool TPesquisaLocalizar::PesquisarTrabalhadores(Chave chave, const QString& cont
             !trabalhador.PesquisarPorNome(texto.toUpper()))
             return false;
     } else if (chave == PIS) {
-        const TNumeroPesquisa pis(texto, kDigitosPIS);
+        const TNumeroPesquisa pis(texto, TNumeroPesquisa::DigitosPIS);
         if (!pis.Valido())
             return true;
         if (!trabalhador.PesquisarPorPIS(pis))

@@ -10,6 +10,11 @@
 // as the number it is.
 class TNumeroPesquisa {
 public:
+    // The digits of each number searched for.
+    static constexpr int DigitosCNPJ = 14;
+    static constexpr int DigitosCEI = 12;
+    static constexpr int DigitosPIS = 11;
+
     // Reads the text for a number of `digitos` digits (14 for a CNPJ, 12 for a CEI, 11 for a
     // PIS). Not valid: no digit, only zeros, a character other than a digit or a mask
     // character, or more digits than the number has.

@@ -156,6 +156,23 @@ TEST_F(ZorvCliCadastroTest, RegisterRoundTripThroughTheEntryRules) {
     EXPECT_EQ(vinculos[0].toObject()["pis"].toString(), TFixturaVinculo::kPIS);
     EXPECT_EQ(Lista(Cli({"trabalhadores", "nome=JOSE", "--json"})).size(), 0);
 
+    // Searched by number as the locate dialog takes it: masked, bare, or by its leading digits
+    // (the CNPJ's root).
+    for (const char* cnpj : {"12.345.678/0001-95", "12.345.678", "12345678"})
+        EXPECT_EQ(Lista(Cli({"empresas", QStringLiteral("cnpj=") + cnpj, "--json"})).size(), 1) << cnpj;
+    EXPECT_EQ(Lista(Cli({"empresas", "cnpj=12.345.679", "--json"})).size(), 0);
+    EXPECT_EQ(Lista(Cli({"empresas", "cei=12345678", "--json"})).size(), 0) << "registered as a CNPJ";
+    ESPERAR_CODIGO(Cli({"empresas", "cnpj=12345678", "nome=EMPRESA"}), 2);
+    const QString pis = TFixturaVinculo::kPIS;
+    const QString pisMascara =
+        pis.left(3) + "." + pis.mid(3, 5) + "." + pis.mid(8, 2) + "-" + pis.mid(10); // 999.99999.99-9
+    for (const QString& digitado : {pisMascara, pis.left(8)}) {
+        const QJsonArray porPIS = Lista(Cli({"trabalhadores", "pis=" + digitado, "--json"}));
+        ASSERT_EQ(porPIS.size(), 1) << digitado.toStdString();
+        EXPECT_EQ(porPIS[0].toObject()["nome"].toString(), "MARIA DA SILVA");
+    }
+    ESPERAR_CODIGO(Cli({"trabalhadores", "pis=" + pis, "nome=MARIA"}), 2);
+
     const QJsonObject vinculo = Objeto(Cli(QStringList{"vinculo", "mostrar"} + ChaveVinculo() << "--json"));
     EXPECT_EQ(vinculo["nome"].toString(), "MARIA DA SILVA");
     EXPECT_EQ(vinculo["nascimento"].toString(), "01/01/1980");
