@@ -18,6 +18,7 @@ TInicioDesktop::TInicioDesktop(const TInstalacao& instalacao) : m_Instalacao(ins
     };
     m_Principal = [] {
         TfrmPrincipal principal;
+        principal.RestaurarGeometria();
         principal.exec();
     };
 }

@@ -1,13 +1,16 @@
 #include "TfrmAjuda.h"
 
+#include "TColocacaoJanela.h"
 #include "TIconesArvore.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,9 +66,14 @@ TfrmAjuda* TfrmAjuda::Abrir(QWidget* parent) {
         g_Aberta->activateWindow();
         return g_Aberta;
     }
-    auto* ajuda = new TfrmAjuda(parent != nullptr ? parent : QApplication::activeWindow());
+    QWidget* dono = parent != nullptr ? parent : QApplication::activeWindow();
+    auto* ajuda = new TfrmAjuda(dono);
     ajuda->setAttribute(Qt::WA_DeleteOnClose);
+    // Over the middle of the window that asked for it, inside the screen.
+    const QPoint centro = dono != nullptr ? dono->frameGeometry().center() : QCursor::pos();
+    TColocacaoJanela::Centralizar(*ajuda, ajuda->size(), centro);
     ajuda->show();
+    QTimer::singleShot(0, ajuda, [ajuda] { TColocacaoJanela::Corrigir(*ajuda); });
     g_Aberta = ajuda;
     return ajuda;
 }

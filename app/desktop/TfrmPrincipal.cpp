@@ -5,16 +5,20 @@
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TAvisoIndisponivel.h"
+#include "TColocacaoJanela.h"
 #include "TDecisaoAlteracao.h"
 #include "TDialogoArquivoFolha.h"
 #include "TEspelhoArvore.h"
 #include "TFabricaFrames.h"
 #include "TFramePadrao.h"
+#include "TGeometriaJanela.h"
+#include "TGravacaoConfiguracao.h"
 #include "TIbxUtils.h"
 #include "TLimpezaComplementosSaldo.h"
 #include "TMarcaIndicesDemonstracao.h"
 #include "TParticipacao.h"
 #include "TPastas.h"
+#include "TPosicaoJanela.h"
 #include "TRecepcaoArquivos.h"
 #include "TTarefaArquivo.h"
 #include "TUtilitarios.h"
@@ -32,15 +36,24 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 const QString kLegenda = QStringLiteral("ZORV Eletrônica");
+// The window's size when it first opens.
+constexpr QSize kTamanhoPadrao(1040, 680);
+// The least room of the data frames, in average characters and lines of the window's font.
+constexpr int kLarguraAreaFrames = 100;
+constexpr int kAlturaAreaFrames = 35;
 
 // Turns the navigation back on when a long command ends, whatever way it ends.
 class TNavegacaoSuspensa {
@@ -71,7 +84,12 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : QDialog(parent), m_Comandos(this
     ConstruirArvore();
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal() {
+    // A window still open when the program stops (a signal ends the event loops) keeps its place
+    // too.
+    if (isVisible())
+        GuardarGeometria();
+}
 
 void TfrmPrincipal::CriarLayout() {
     auto* layout = new QVBoxLayout(this);
@@ -107,15 +125,76 @@ void TfrmPrincipal::CriarLayout() {
     m_Frames = new QStackedWidget(divisor);
     m_Frames->setObjectName(QStringLiteral("pnlFrames"));
     m_SemFrame = new QWidget(m_Frames);
+    // The empty page holds the room every frame needs, so the window's least size is the same
+    // whichever frames were shown (a frame that needs more still widens it).
+    m_SemFrame->setMinimumSize(AreaMinimaFrames());
     m_Frames->addWidget(m_SemFrame);
 
+    for (QTreeWidget* arvore : m_Arvores)
+        arvore->setMinimumWidth(LarguraMinimaArvore());
     divisor->addWidget(m_Abas);
     divisor->addWidget(m_Frames);
+    divisor->setChildrenCollapsible(false);
     divisor->setStretchFactor(0, 0);
     divisor->setStretchFactor(1, 1);
     divisor->setSizes({320, 700});
     layout->addWidget(divisor, 1);
-    resize(1040, 680);
+    resize(kTamanhoPadrao.expandedTo(minimumSizeHint()));
+}
+
+int TfrmPrincipal::LarguraMinimaArvore() const {
+    const QTreeWidget* arvore = m_Arvores[0];
+    const QFontMetrics metricas(arvore->font());
+    return 3 * arvore->indentation() + arvore->iconSize().width() + 24 * metricas.averageCharWidth() +
+           arvore->verticalScrollBar()->sizeHint().width() + 2 * arvore->frameWidth() + 8;
+}
+
+QSize TfrmPrincipal::AreaMinimaFrames() const {
+    const QFontMetrics metricas(font());
+    return {kLarguraAreaFrames * metricas.averageCharWidth(), kAlturaAreaFrames * metricas.height()};
+}
+
+void TfrmPrincipal::RestaurarGeometria() {
+    m_GuardarGeometria = true;
+    const auto guardada = TGeometriaJanela::DeTexto(TAmbiente::Instancia().Configuracao().JanelaPrincipal());
+    if (guardada.has_value()) {
+        TColocacaoJanela::Colocar(*this, guardada->retangulo);
+        if (guardada->maximizada)
+            setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    QScreen* tela = QGuiApplication::primaryScreen();
+    const QRect area = tela != nullptr ? tela->availableGeometry() : QRect();
+    const QSize tamanho = kTamanhoPadrao.expandedTo(minimumSizeHint());
+    TColocacaoJanela::Centralizar(*this, tamanho, area.center());
+    if (TPosicaoJanela::TelaPequena(area, tamanho.grownBy(TColocacaoJanela::Moldura(*this))))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmPrincipal::GuardarGeometria() {
+    if (!m_GuardarGeometria)
+        return;
+    const bool maximizada = isMaximized();
+    const TGeometriaJanela geometria{maximizada ? normalGeometry() : geometry(), maximizada};
+    TAmbiente& ambiente = TAmbiente::Instancia();
+    TConfiguracao configuracao = ambiente.Configuracao();
+    configuracao.DefinirJanelaPrincipal(geometria.Texto());
+    ambiente.DefinirConfiguracao(configuracao);
+    // A configuration that cannot be written only loses the window's place.
+    TGravacaoConfiguracao::Gravar(ambiente.Instalacao().ArquivoConfiguracao(),
+                                  TConfiguracao::ChaveJanelaPrincipal, geometria.Texto());
+}
+
+void TfrmPrincipal::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (m_GuardarGeometria)
+        QTimer::singleShot(0, this, [this] { TColocacaoJanela::Corrigir(*this); });
+}
+
+void TfrmPrincipal::done(int resultado) {
+    if (isVisible())
+        GuardarGeometria();
+    QDialog::done(resultado);
 }
 
 QLabel* TfrmPrincipal::CriarAvisoModoTeste() {

@@ -60,6 +60,21 @@ public:
     QLabel* AvisoModoTeste() const { return m_AvisoModoTeste; }
     int AbaAtual() const;
 
+    // The width the trees never go below: a few levels of indentation, the picture and the
+    // beginning of a name.
+    int LarguraMinimaArvore() const;
+    // The least room of the data frames: every frame shows all its fields whole in it.
+    QSize AreaMinimaFrames() const;
+
+    // Opens where the window was when the program last closed (inside the available area of
+    // the screen); the first time, centred on the primary screen with its default size, or
+    // maximised when the screen cannot hold that size. From then on the window's place is
+    // kept in the configuration when it closes.
+    void RestaurarGeometria();
+    // Writes the window's place ("JANELA_PRINCIPAL" of the configuration), once
+    // RestaurarGeometria has been called.
+    void GuardarGeometria();
+
     // How the payroll file is chosen; by default the open dialog that accepts only "ZORV.re".
     void DefinirEscolhaArquivoFolha(std::function<QString(QWidget*)> escolha) {
         m_EscolhaArquivoFolha = std::move(escolha);
@@ -84,6 +99,11 @@ protected:
     // Esc never closes the window: in an edit it cancels the edit (asking first when
     // something was changed), elsewhere it does nothing.
     void keyPressEvent(QKeyEvent* evento) override;
+    // A window placed by RestaurarGeometria is put back inside the screen once its frame is
+    // known.
+    void showEvent(QShowEvent* evento) override;
+    // Every way of closing the window keeps its place.
+    void done(int resultado) override;
 
 private:
     void CriarLayout();
@@ -115,5 +135,6 @@ private:
     TFramePadrao* m_FramesPorTipo[QuantidadeFrames] = {};
     int m_No = -1;
     bool m_Decidindo = false;
+    bool m_GuardarGeometria = false;
     std::function<QString(QWidget*)> m_EscolhaArquivoFolha;
 };

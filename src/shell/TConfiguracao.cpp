@@ -4,6 +4,7 @@
 
 const QString TConfiguracao::UsuarioPadrao = QStringLiteral("VASK_USER2004");
 const QString TConfiguracao::SenhaPadrao = QStringLiteral("kowm7315");
+const QString TConfiguracao::ChaveJanelaPrincipal = QStringLiteral("JANELA_PRINCIPAL");
 
 namespace {
 const QString kSelecionaArquivo = QStringLiteral("SELECIONA_ARQUIVO_TELVIA");
@@ -50,6 +51,8 @@ TConfiguracao TConfiguracao::DeLinhas(const QStringList& linhas) {
             configuracao.m_UsuarioBanco = *valor;
         if (auto valor = ValorExato(linha, QStringLiteral("SENHA_BANCO")); valor && !valor->isEmpty())
             configuracao.m_SenhaBanco = *valor;
+        if (auto valor = ValorExato(linha, ChaveJanelaPrincipal))
+            configuracao.m_JanelaPrincipal = *valor;
     }
     const QString senhaAmbiente = qEnvironmentVariable("ZORV_SENHA_BANCO");
     if (!senhaAmbiente.isEmpty())

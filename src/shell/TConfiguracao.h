@@ -15,10 +15,14 @@
 // "BANCO_DADOS" (a file path for the embedded engine, or "host:path" for a database server;
 // empty: the installation's own file), "USUARIO_BANCO" and "SENHA_BANCO". The password may
 // also come from the environment variable ZORV_SENHA_BANCO, which wins over the file.
+//
+// The desktop program keeps the main window's place in the same file, as a plain line
+// "JANELA_PRINCIPAL=x,y,width,height,S|N" (TGeometriaJanela), written when the window closes.
 class TConfiguracao {
 public:
     static const QString UsuarioPadrao;
     static const QString SenhaPadrao;
+    static const QString ChaveJanelaPrincipal;
 
     // Reads the file; nothing when it does not exist or cannot be read.
     static std::optional<TConfiguracao> Ler(const QString& arquivo);
@@ -44,6 +48,10 @@ public:
     const QString& UsuarioBanco() const { return m_UsuarioBanco; }
     const QString& SenhaBanco() const { return m_SenhaBanco; }
 
+    // The main window's remembered place (empty when none was kept).
+    const QString& JanelaPrincipal() const { return m_JanelaPrincipal; }
+    void DefinirJanelaPrincipal(const QString& valor) { m_JanelaPrincipal = valor; }
+
 private:
     QString m_SelecionaArquivoTelvia = QStringLiteral("S");
     bool m_LogSql = false;
@@ -51,4 +59,5 @@ private:
     QString m_BancoDados;
     QString m_UsuarioBanco = UsuarioPadrao;
     QString m_SenhaBanco = SenhaPadrao;
+    QString m_JanelaPrincipal;
 };

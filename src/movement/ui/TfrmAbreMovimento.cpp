@@ -58,7 +58,7 @@ TfrmAbreMovimento::TfrmAbreMovimento(TJanelaPrincipal* janela, QWidget* parent)
     auto* linha = new QHBoxLayout(grupo);
     auto* rotulo = new QLabel(QStringLiteral("Data de Recolhimento:"), grupo);
     rotulo->setBuddy(m_DataRecolhimento->Edicao());
-    m_DataRecolhimento->setFixedWidth(130);
+    m_DataRecolhimento->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     linha->addWidget(rotulo);
     linha->addWidget(m_DataRecolhimento);
     linha->addStretch(1);

@@ -3,6 +3,7 @@
 #include "TApresentadorMensagem.h"
 #include "TComplementosTrabalhador.h"
 #include "TFormatacao.h"
+#include "TLarguraCampo.h"
 #include "TRelogio.h"
 #include "TUtilitarios.h"
 
@@ -56,9 +57,23 @@ TfrmAdicionarCompetencia::TfrmAdicionarCompetencia(TComplementosTrabalhador& com
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addLayout(botoes);
+    AjustarLarguras();
 
     connect(m_BotaoSalvar, &QPushButton::clicked, this, &TfrmAdicionarCompetencia::btnSalvarClick);
     connect(m_BotaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmAdicionarCompetencia::AjustarLarguras() {
+    // The largest amount typed is shown whole.
+    m_Remuneracao->setMinimumWidth(TLarguraCampo::Largura(
+        *m_Remuneracao, TLarguraCampo::DigitosMaisLargos(m_Remuneracao->fontMetrics(),
+                                                         QString(kDigitosInteiros, u'0') + ",00")));
+    // The caption fits in the title bar: its text in a bold font, beside the window's icon and
+    // buttons.
+    QFont fonte = font();
+    fonte.setBold(true);
+    const QFontMetrics metricas(fonte);
+    setMinimumWidth(metricas.horizontalAdvance(windowTitle()) + 6 * metricas.height());
 }
 
 double TfrmAdicionarCompetencia::ValorDoTexto(const QString& texto) {

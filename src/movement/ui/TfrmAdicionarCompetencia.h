@@ -44,6 +44,9 @@ public slots:
     void btnSalvarClick();
 
 private:
+    // Widths from the font: the largest amount and the caption fit.
+    void AjustarLarguras();
+
     TComplementosTrabalhador& m_Complementos;
     int m_Tipo;
     QComboBox* m_Mes;

@@ -5,6 +5,7 @@
 #include "TConversao.h"
 #include "TFormatacao.h"
 #include "TIbxUtils.h"
+#include "TMoedaEdicao.h"
 #include "TRecArvore.h"
 #include "TSimulacaoJanela.h"
 #include "TUtilitarios.h"
@@ -35,13 +36,13 @@ const char* const kNomesTotal[3] = {"EdtTotNRecolhida", "EdtTotNProcessada", "Ed
 const char* const kTitulosAba[3] = {"Não Recolhidos", "Recolhidos e Não Processados",
                                     "Recolhidos e Não Individualizados"};
 
+// An amount shown, never narrower than the largest amount.
 QLineEdit* CampoValor(QWidget* pai, const QString& nome) {
-    auto* campo = new QLineEdit(pai);
+    auto* campo = new TMoedaEdicao(pai);
     campo->setObjectName(nome);
     campo->setReadOnly(true);
-    campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     campo->setFocusPolicy(Qt::ClickFocus);
-    campo->setMinimumWidth(150);
+    campo->clear();
     return campo;
 }
 

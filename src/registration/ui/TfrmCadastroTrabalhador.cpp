@@ -31,6 +31,20 @@ const QString kPrefixo = TCadastroTrabalhador::Prefixo;
 const QStringList kIndicadoresPensao = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("V")};
 constexpr int kAbaFinanceira = 1;
 
+// Two controls on one line of a tab: the first, then the second after its caption.
+QWidget* Par(QWidget* primeiro, QLabel* rotulo, QWidget* segundo) {
+    auto* linha = new QWidget;
+    auto* layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(primeiro, 1);
+    layout->addSpacing(8);
+    layout->addWidget(rotulo);
+    layout->addWidget(segundo, 1);
+    rotulo->setBuddy(segundo);
+    return linha;
+}
+
 // The text of a stored number field: empty for nothing or zero.
 QString TextoNumero(const QString& valor) {
     const QString texto = valor.trimmed();
@@ -177,21 +191,27 @@ void TfrmCadastroTrabalhador::CriarDadosFinanceiros() {
     linhaSaldo->addWidget(m_SaldoBanco, 1);
     linhaSaldo->addWidget(m_Contas);
 
-    AdicionarCampo(grade, 0, 0, QStringLiteral("Tipo de Inscrição do Tomador:"), m_TipoTomador);
-    AdicionarCampo(grade, 0, 1, QStringLiteral("Inscrição do Tomador:"), m_InscricaoTomador);
-    AdicionarCampo(grade, 1, 0, QStringLiteral("Banco:"), m_Banco);
-    AdicionarCampo(grade, 1, 1, QStringLiteral("Agência:"), m_Agencia);
+    // One column of captions, so the long ones do not add up across the tab; the short pairs
+    // share a line.
+    auto* rotuloInscricao = new QLabel(QStringLiteral("Inscrição do Tomador:"), this);
+    auto* rotuloAgencia = new QLabel(QStringLiteral("Agência:"), this);
+    m_RotuloPensao = new QLabel(QStringLiteral("Valor:"), this);
+    m_RotuloPensao->setObjectName(QStringLiteral("lblValorPensao"));
+    AdicionarCampo(grade, 0, 0, QStringLiteral("Tipo de Inscrição do Tomador:"),
+                   Par(m_TipoTomador, rotuloInscricao, m_InscricaoTomador));
+    AdicionarCampo(grade, 1, 0, QStringLiteral("Banco:"), Par(m_Banco, rotuloAgencia, m_Agencia));
     AdicionarCampo(grade, 2, 0, QStringLiteral("Conta:"), m_Conta);
     AdicionarCampo(grade, 3, 0, QStringLiteral("Data do Dissídio:"), m_DataDissidio);
-    AdicionarCampo(grade, 3, 1, QStringLiteral("Valor FGTS:"), m_ValorDissidio);
-    AdicionarCampo(grade, 4, 0, QStringLiteral("Remuneração do Mês Anterior:"), m_RemuneracaoAnterior);
-    AdicionarCampo(grade, 4, 1, QStringLiteral("Remuneração do Mês da Rescisão:"), m_RemuneracaoRescisao);
-    AdicionarCampo(grade, 5, 0, QStringLiteral("Aviso Prévio Indenizado:"), m_ValorAvisoPrevio);
-    AdicionarCampo(grade, 6, 0, QStringLiteral("Pensão Alimentícia:"), m_TipoPensao);
-    m_RotuloPensao = AdicionarCampo(grade, 6, 1, QStringLiteral("Valor:"), m_ValorPensao);
-    m_RotuloPensao->setObjectName(QStringLiteral("lblValorPensao"));
-    AdicionarCampo(grade, 7, 0, QStringLiteral("Saldo Informado pela TAVRA:"), saldoBanco);
-    AdicionarCampo(grade, 7, 1, QStringLiteral("Saldo Informado pela Empresa:"), m_SaldoEmpresa);
+    AdicionarCampo(grade, 4, 0, QStringLiteral("Valor FGTS:"), m_ValorDissidio);
+    AdicionarCampo(grade, 5, 0, QStringLiteral("Remuneração do Mês Anterior:"), m_RemuneracaoAnterior);
+    AdicionarCampo(grade, 6, 0, QStringLiteral("Remuneração do Mês da Rescisão:"), m_RemuneracaoRescisao);
+    AdicionarCampo(grade, 7, 0, QStringLiteral("Aviso Prévio Indenizado:"), m_ValorAvisoPrevio);
+    AdicionarCampo(grade, 8, 0, QStringLiteral("Pensão Alimentícia:"),
+                   Par(m_TipoPensao, m_RotuloPensao, m_ValorPensao));
+    AdicionarCampo(grade, 9, 0, QStringLiteral("Saldo Informado pela TAVRA:"), saldoBanco);
+    AdicionarCampo(grade, 10, 0, QStringLiteral("Saldo Informado pela Empresa:"), m_SaldoEmpresa);
+    // The room left goes beside the fields, which keep the width of their values.
+    grade->setColumnStretch(2, 1);
 
     RegistrarCampo(QStringLiteral("tipoTomador"), m_TipoTomador);
     RegistrarCampo(QStringLiteral("inscricaoTomador"), m_InscricaoTomador);

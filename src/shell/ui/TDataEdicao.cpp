@@ -1,5 +1,6 @@
 #include "TDataEdicao.h"
 
+#include "TLarguraCampo.h"
 #include "TRelogio.h"
 
 #include <QCalendarWidget>
@@ -11,8 +12,28 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+namespace {
+// The text part of the date field, never narrower than a whole date.
+class TCampoData : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize minimumSizeHint() const override {
+        return TLarguraCampo::Alargar(*this, QLineEdit::minimumSizeHint(), MaisLargo());
+    }
+    QSize sizeHint() const override {
+        return TLarguraCampo::Alargar(*this, QLineEdit::sizeHint(), MaisLargo());
+    }
+
+private:
+    QString MaisLargo() const {
+        return TLarguraCampo::DigitosMaisLargos(fontMetrics(), QStringLiteral("00/00/0000"));
+    }
+};
+} // namespace
+
 TDataEdicao::TDataEdicao(QWidget* parent)
-    : QWidget(parent), m_Edicao(new QLineEdit(this)), m_Calendario(new QToolButton(this)) {
+    : QWidget(parent), m_Edicao(new TCampoData(this)), m_Calendario(new QToolButton(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

@@ -1,10 +1,12 @@
 #include "TEdicao.h"
 
 #include "TFiltroNome.h"
+#include "TLarguraCampo.h"
 #include "TRegrasEdicao.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 // A QLineEdit without a maximum length reports this one.
@@ -71,6 +73,21 @@ QString TEdicao::CompletarZeros(const QString& texto, int tamanho) {
     if (numero.count(u'0') == numero.size())
         return texto;
     return numero.rightJustified(tamanho, u'0');
+}
+
+QString TEdicao::TextoMaisLargo() const {
+    const bool limitado = maxLength() < kSemLimite;
+    if (m_Filtro == TFiltro::Digitos && limitado)
+        return TLarguraCampo::DigitosMaisLargos(fontMetrics(), QString(maxLength(), u'0'));
+    return TLarguraCampo::Letras(limitado ? maxLength() : TLarguraCampo::CaracteresVisiveis);
+}
+
+QSize TEdicao::minimumSizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::minimumSizeHint(), TextoMaisLargo());
+}
+
+QSize TEdicao::sizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::sizeHint(), TextoMaisLargo());
 }
 
 void TEdicao::keyPressEvent(QKeyEvent* evento) {

@@ -38,6 +38,13 @@ public:
     // the text's) unchanged.
     static QString CompletarZeros(const QString& texto, int tamanho);
 
+    // The widest value the field is sized for: its maximum length of the widest digit for a
+    // digits-only field; for a text field the first capital letters, as many as its maximum
+    // length up to TLarguraCampo::CaracteresVisiveis (a longer text scrolls).
+    QString TextoMaisLargo() const;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 signals:
     // The user left the field (after the zero completion).
     void Saida();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 TListaSuspensa::TListaSuspensa(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -40,6 +41,8 @@ void TListaSuspensa::DefinirEditavel(int tamanho, bool somenteDigitos) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMaxLength(tamanho);
+    // Room for the longest code typed, in characters wider than any digit.
+    setMinimumContentsLength(std::max(minimumContentsLength(), tamanho + 1));
     if (somenteDigitos) {
         lineEdit()->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), lineEdit()));

@@ -1,5 +1,7 @@
 #include "TMaskEdicao.h"
 
+#include "TLarguraCampo.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +32,23 @@ void TMaskEdicao::DefinirMascara(const QString& mascara) {
     }
     setInputMask(m_Padrao.isEmpty() ? QString() : qt + u';' + m_Branco);
     DefinirValor(digitados);
+    updateGeometry();
+}
+
+QString TMaskEdicao::TextoMaisLargo() const {
+    QString modelo = m_Padrao;
+    for (QChar& c : modelo)
+        if (PosicaoDigito(c))
+            c = u'0';
+    return TLarguraCampo::DigitosMaisLargos(fontMetrics(), modelo);
+}
+
+QSize TMaskEdicao::minimumSizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::minimumSizeHint(), TextoMaisLargo());
+}
+
+QSize TMaskEdicao::sizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::sizeHint(), TextoMaisLargo());
 }
 
 QString TMaskEdicao::Digitados() const {

@@ -25,6 +25,12 @@ public:
     // Every position of the mask is filled.
     bool Completo() const;
 
+    // The widest value the field is sized for: the mask's pattern, every digit position in the
+    // widest digit (empty without a mask).
+    QString TextoMaisLargo() const;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 signals:
     // The user left the field.
     void Saida();

@@ -2,6 +2,7 @@
 
 #include "TConversao.h"
 #include "TFormatacao.h"
+#include "TLarguraCampo.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -49,6 +50,19 @@ void TMoedaEdicao::DefinirValor(double valor) {
 
 void TMoedaEdicao::DefinirMaximo(double maximo) {
     m_Maximo = maximo > 0 ? maximo : MaximoPadrao;
+    updateGeometry();
+}
+
+QString TMoedaEdicao::TextoMaisLargo() const {
+    return TLarguraCampo::DigitosMaisLargos(fontMetrics(), TFormatacao::TextoDinheiro(m_Maximo));
+}
+
+QSize TMoedaEdicao::minimumSizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::minimumSizeHint(), TextoMaisLargo());
+}
+
+QSize TMoedaEdicao::sizeHint() const {
+    return TLarguraCampo::Alargar(*this, QLineEdit::sizeHint(), TextoMaisLargo());
 }
 
 void TMoedaEdicao::keyPressEvent(QKeyEvent* evento) {

@@ -23,6 +23,11 @@ public:
     void DefinirMaximo(double maximo);
     double Maximo() const { return m_Maximo; }
 
+    // The widest value the field is sized for: its maximum as "#,##0.00", in the widest digit.
+    QString TextoMaisLargo() const;
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
     // Whether a text may be in the field while typing under a maximum.
     static bool TextoAceito(const QString& texto, double maximo);
 
