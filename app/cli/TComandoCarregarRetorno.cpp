@@ -1,5 +1,6 @@
 #include "TComandoCarregarRetorno.h"
 
+#include "TAmbiente.h"
 #include "TArqRetornoGuia.h"
 #include "TArvore.h"
 #include "TBarraProgresso.h"
@@ -7,6 +8,7 @@
 #include "TInconsistencia.h"
 #include "TInterrupcaoCli.h"
 #include "TProgressoTerminal.h"
+#include "TRelogio.h"
 #include "TSessaoCli.h"
 #include "TTextoInconsistencia.h"
 #include "TTextoTerminal.h"
@@ -66,16 +68,20 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     int guias = 0;
     int trabalhadores = 0;
     size_t processados = 0;
+    QString guardado;
     {
         TProgressoTerminal progresso(barra, kEtapas);
         TArqRetornoGuia carga(&sessao.Banco(), modo, &arvore);
         carga.DefinirProgresso(&progresso);
+        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+            carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
         sucesso = carga.CarregarArquivo(caminho);
         cancelado = carga.Cancelado();
         mensagem = carga.MensagemResultado();
         guias = carga.GuiasGravadas();
         trabalhadores = carga.TrabalhadoresGravados();
         processados = carga.VinculosProcessados().size();
+        guardado = carga.ArquivoGuardado();
     }
     if (!contexto.json)
         barra.Terminar(sucesso);
@@ -90,9 +96,14 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
                           {"guias", guias},
                           {"trabalhadores", trabalhadores},
                           {"vinculosProcessados", static_cast<int>(processados)},
+                          {"arquivoGuardado", guardado},
                           {"inconsistencias", inconsistencias}};
         contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
-    } else if (sucesso) {
+        return sucesso ? 0 : 1;
+    }
+    if (!guardado.isEmpty())
+        contexto.saida << "Cópia do arquivo recebido: " << guardado << '\n';
+    if (sucesso) {
         contexto.saida << "Guias carregadas: " << guias << " guia(s) de empresa, " << trabalhadores
                        << " linha(s) de trabalhador; " << processados << " vínculo(s) processado(s).\n";
     } else if (!cancelado) {

@@ -3,6 +3,7 @@
 #include "EArquivoInterrompido.h"
 #include "EBancoDados.h"
 #include "ENegocio.h"
+#include "TArquivosGuardados.h"
 #include "TArvore.h"
 #include "TEscopoTransacao.h"
 #include "TGuiaEmpresa.h"
@@ -13,6 +14,9 @@
 #include "TProtocolo.h"
 #include "TValidacao.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <stdexcept>
 
 namespace {
@@ -54,6 +58,18 @@ void TArqRetornoGuia::Limpar() {
     m_GuiasGravadas = 0;
     m_TrabalhadoresGravados = 0;
     m_Processados.clear();
+    m_ArquivoGuardado.clear();
+}
+
+QString TArqRetornoGuia::CaminhoGuarda() {
+    if (m_PastaGuarda.isEmpty())
+        return QString();
+    const QString pasta = TArquivosGuardados::Pasta(m_PastaGuarda, m_MomentoGuarda);
+    if (!QDir().mkpath(pasta))
+        return QString();
+    return QDir(pasta).filePath(
+        (m_TipoGuia == kValidadas ? QStringLiteral("GUIA_VALIDADO") : QStringLiteral("GUIA_PROCESSADO")) +
+        QLocale::c().toString(m_MomentoGuarda, QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".txt"));
 }
 
 bool TArqRetornoGuia::CarregarArquivo(const QString& caminho) {
@@ -68,6 +84,10 @@ bool TArqRetornoGuia::CarregarArquivo(const QString& caminho) {
             Registrar(-1, 151, motivo.isEmpty() ? caminho : motivo + QStringLiteral(": ") + caminho);
         } else {
             Fechar();
+            const QString guarda = CaminhoGuarda();
+            QFile::remove(guarda);
+            if (!guarda.isEmpty() && QFile::copy(caminho, guarda))
+                m_ArquivoGuardado = guarda;
             sucesso = Executar();
         }
     } catch (const EArquivoInterrompido&) {
@@ -84,6 +104,12 @@ bool TArqRetornoGuia::Carregar(const QByteArray& bytes) {
     try {
         LimparInconsistencias();
         DefinirBytes(bytes);
+        const QString guarda = CaminhoGuarda();
+        QFile copia(guarda);
+        if (!guarda.isEmpty() && copia.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            copia.write(bytes) == bytes.size() && copia.flush())
+            m_ArquivoGuardado = guarda;
+        copia.close();
         sucesso = Executar();
     } catch (const EArquivoInterrompido&) {
         sucesso = false;

@@ -4,6 +4,7 @@
 #include "TChaveVinculo.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +41,16 @@ public:
     // "V" for validated guides, "P" for processed ones.
     QString LetraGuia() const;
     void DefinirLeitorReenvioRejeitado(TLeitorReenvio leitor) { m_LeitorReenvio = std::move(leitor); }
+    // Keeps a copy of every file loaded (GRAVA_ARQUIVO = "S"): the bytes as received, named
+    // "GUIA_PROCESSADO" ("GUIA_VALIDADO" for validated guides) + the moment "yyyyMMddHHmmss" +
+    // ".txt", in the scratch folder's sub-folder of that moment (TArquivosGuardados). An empty
+    // folder keeps none.
+    void DefinirGuarda(const QString& pastaTemp, const QDateTime& momento) {
+        m_PastaGuarda = pastaTemp;
+        m_MomentoGuarda = momento;
+    }
+    // Where the last load kept its copy; empty when none was kept.
+    const QString& ArquivoGuardado() const { return m_ArquivoGuardado; }
 
     // The load of a file handed as bytes; true when its guides were stored.
     bool Carregar(const QByteArray& bytes);
@@ -61,6 +72,8 @@ private:
     // Moves one bond of a record 40 from 2 to 3; raises EBancoDados on a failure.
     void ProcessarVinculo(const QString& linhaTrabalhador);
     void MostrarNaArvore();
+    // The path of the copy to keep; empty when none is asked for or its folder cannot be made.
+    QString CaminhoGuarda();
 
     int m_TipoGuia;
     TArvore* m_Arvore;
@@ -69,4 +82,7 @@ private:
     int m_GuiasGravadas = 0;
     int m_TrabalhadoresGravados = 0;
     std::vector<TChaveVinculo> m_Processados;
+    QString m_PastaGuarda;
+    QDateTime m_MomentoGuarda;
+    QString m_ArquivoGuardado;
 };

@@ -171,6 +171,30 @@ TEST_F(TArqRetornoGuiaTest, BytesAndFileAreDecodedTheSameWay) {
     EXPECT_EQ(Inconsistencias(), std::vector<int>{151});
 }
 
+// With GRAVA_ARQUIVO = "S" every file loaded is kept as received, refused ones too, under the
+// name of its kind and the moment in the scratch folder's sub-folder of that moment.
+TEST_F(TArqRetornoGuiaTest, KeptCopyHoldsTheBytesAsReceived) {
+    const QByteArray bytes = G::Bytes(arquivo.Linhas());
+    const QString pasta = f.Instalacao().PastaTemp();
+    TArqRetornoGuia carga(&f.Banco(), TArqRetornoGuia::kProcessadas);
+    carga.DefinirGuarda(pasta, F::kAgora);
+    ASSERT_TRUE(carga.Carregar(bytes));
+    EXPECT_EQ(carga.ArquivoGuardado(),
+              pasta + QStringLiteral("/Arquivos_20050601_102030/GUIA_PROCESSADO20050601102030.txt"));
+    QFile copia(carga.ArquivoGuardado());
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), bytes);
+
+    QStringList incompleto = arquivo.Linhas();
+    incompleto.removeLast();
+    TArqRetornoGuia validadas(&f.Banco(), TArqRetornoGuia::kValidadas);
+    validadas.DefinirGuarda(pasta, F::kAgora.addSecs(1));
+    EXPECT_FALSE(validadas.Carregar(G::Bytes(incompleto)));
+    EXPECT_TRUE(validadas.ArquivoGuardado().endsWith(QStringLiteral("/GUIA_VALIDADO20050601102031.txt")))
+        << validadas.ArquivoGuardado().toStdString();
+    EXPECT_TRUE(QFile::exists(validadas.ArquivoGuardado()));
+}
+
 // A progress that raises the cancel flag once it has been asked `apos` times.
 class TProgressoCancelado : public TProgressoTarefa {
 public:
