@@ -1,6 +1,8 @@
 // zorv-cli: the program's command line, over the same core as the desktop.
 
 #include "TComandoAbertura.h"
+#include "TComandoAtualizarBase.h"
+#include "TComandoBackup.h"
 #include "TComandoCarregarRetorno.h"
 #include "TComandoCli.h"
 #include "TComandoEmpresa.h"
@@ -15,6 +17,7 @@
 #include "TComandoProtocolos.h"
 #include "TComandoRelatorio.h"
 #include "TComandoResponsavel.h"
+#include "TComandoRestaurar.h"
 #include "TComandoSimular.h"
 #include "TComandoStatus.h"
 #include "TComandoTrabalhadores.h"
@@ -51,6 +54,9 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoCarregarRetorno>());
     comandos.push_back(std::make_unique<TComandoGuias>());
     comandos.push_back(std::make_unique<TComandoProtocolos>());
+    comandos.push_back(std::make_unique<TComandoBackup>());
+    comandos.push_back(std::make_unique<TComandoRestaurar>());
+    comandos.push_back(std::make_unique<TComandoAtualizarBase>());
     return comandos;
 }
 
@@ -95,6 +101,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("json"), QStringLiteral("Saída em JSON.")});
     parser.addOption(
         {QStringLiteral("relatorio"), QStringLiteral("Lista as inconsistências (importar-folha).")});
+    parser.addOption(
+        {QStringLiteral("formato-antigo"), QStringLiteral("Backup no formato da versão 1.3.3 (restaurar).")});
     parser.addOption({QStringLiteral("sem-canal"),
                       QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
     // Options of the collection commands, handed to them among their arguments.
@@ -139,7 +147,8 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
-    for (const QString& marca : {QStringLiteral("relatorio"), QStringLiteral("sem-canal")})
+    for (const QString& marca :
+         {QStringLiteral("relatorio"), QStringLiteral("sem-canal"), QStringLiteral("formato-antigo")})
         if (parser.isSet(marca))
             contexto.argumentos << QStringLiteral("--") + marca;
     for (const QString& opcao : opcoesComando)

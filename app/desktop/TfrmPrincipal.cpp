@@ -4,6 +4,7 @@
 #include "TAmbiente.h"
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
+#include "TAtualizacaoBase.h"
 #include "TAvisoIndisponivel.h"
 #include "TColocacaoJanela.h"
 #include "TDecisaoAlteracao.h"
@@ -263,6 +264,8 @@ void TfrmPrincipal::ConectarComandos() {
 void TfrmPrincipal::ConstruirArvore() {
     TfrmAguarde aguarde(QStringLiteral("Carregando Dados ..."), this);
     aguarde.Mostrar(QStringLiteral("Carregando Dados ..."));
+    // A database of an earlier release is brought up to date first; a failed step says nothing.
+    TAtualizacaoBase(Banco()).Executar();
     aguarde.Mostrar(QStringLiteral("Inicializando sistema ..."));
     // A failing build leaves the tree empty; the window opens all the same.
     TArvore::Instancia().Construir();

@@ -97,3 +97,11 @@ QString TDBUtils::TextoComParametros(const QString& sql, const TParametros& para
         valores << QStringLiteral("[%1] = %2").arg(i + 1).arg(parametros[i].TextoLog());
     return sql + QStringLiteral("\nParâmetros: ") + valores.join(QStringLiteral("; "));
 }
+
+void TDBUtils::Percorrer(const QString& sql, const TParametros& parametros, const TReceptorLinha& receptor,
+                         TComando* comando) {
+    const auto resultado = Query(sql, parametros, comando);
+    for (int i = 0; i < resultado->Quantidade(); ++i)
+        if (!receptor(resultado->LinhaEm(i)))
+            return;
+}

@@ -63,6 +63,12 @@ public:
     // EBancoDados. With a statement object, runs in that object's transaction.
     virtual std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                               TComando* comando = nullptr) = 0;
+    // Runs a SELECT and hands every row to the receiver as it is fetched, keeping none (tables
+    // too large to hold at once); the receiver answers false to stop early. Raises EBancoDados
+    // like Query. This base runs Query and walks its result; the Firebird object streams.
+    using TReceptorLinha = std::function<bool(const TResultado::Linha&)>;
+    virtual void Percorrer(const QString& sql, const TParametros& parametros, const TReceptorLinha& receptor,
+                           TComando* comando = nullptr);
     // Runs any other statement. With a statement object, runs in that object's transaction.
     virtual void Execute(const QString& sql, const TParametros& parametros = {},
                          TComando* comando = nullptr) = 0;

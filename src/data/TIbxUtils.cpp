@@ -347,6 +347,11 @@ auto TIbxUtils::NaTransacao(TComando* comando, const QString& sql, const TParame
             transacao.Abandonar();
         Registrar(falha, sql, parametros);
         throw;
+    } catch (...) {
+        // A receiver of Percorrer that stopped the walk with its own failure.
+        if (!estavaAtiva)
+            transacao.Abandonar();
+        throw;
     }
 }
 
@@ -414,6 +419,35 @@ std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametr
                      nullptr);
         }
         return resultado;
+    });
+}
+
+void TIbxUtils::Percorrer(const QString& sql, const TParametros& parametros, const TReceptorLinha& receptor,
+                          TComando* comando) {
+    NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
+        TFirebird::Status status;
+        TPreparado preparado(*m_Conexao, sql, transacao.Handle());
+        TMensagemFirebird entrada(parametros);
+        IMessageMetadata* metadadosSaida = preparado->getOutputMetadata(&status);
+        IResultSet* cursor = nullptr;
+        try {
+            TMensagemFirebird::Saida saida(metadadosSaida);
+            cursor = preparado->openCursor(&status, transacao.Handle(), entrada.Metadados(), entrada.Buffer(),
+                                           metadadosSaida, 0);
+            while (cursor->fetchNext(&status, saida.Buffer()) == IStatus::RESULT_OK)
+                if (!receptor(saida.Decodificar()))
+                    break;
+            cursor->close(&status);
+        } catch (...) {
+            if (cursor != nullptr)
+                cursor->release();
+            metadadosSaida->release();
+            throw;
+        }
+        metadadosSaida->release();
+        if (LogAtivo())
+            WriteLog(TextoComParametros(sql, parametros), nullptr);
+        return true;
     });
 }
 

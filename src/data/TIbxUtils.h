@@ -33,6 +33,8 @@ public:
 
     std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                       TComando* comando = nullptr) override;
+    void Percorrer(const QString& sql, const TParametros& parametros, const TReceptorLinha& receptor,
+                   TComando* comando = nullptr) override;
     void Execute(const QString& sql, const TParametros& parametros = {},
                  TComando* comando = nullptr) override;
     std::unique_ptr<TComando> CriarComando() override;

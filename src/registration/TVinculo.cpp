@@ -589,6 +589,18 @@ bool TVinculo::ListarVinculosNoMovimento(bool todos, int tipo, qint64 inscricao,
     }
 }
 
+bool TVinculo::ListarTodos() {
+    try {
+        Consultar(TextoSelect() + TextoFrom() +
+                  " ORDER BY V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, V.NU_PIS, V.DT_ADMISSAO_VINCULO, V.NU_CATEGORIA");
+        Primeiro();
+        return true;
+    } catch (const EBancoDados&) {
+        DefinirCodigoErro("0144");
+        return false;
+    }
+}
+
 bool TVinculo::GravarValidacao(bool todos, bool inconsistente) {
     const QString marca = inconsistente ? QStringLiteral("S") : QStringLiteral("N");
     try {

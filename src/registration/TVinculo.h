@@ -88,6 +88,9 @@ public:
     // failure.
     bool ListarVinculosNoMovimento(bool todos, int tipo, qint64 inscricao, qint64 pis, int categoria,
                                    TDateTime admissao);
+    // Loads every bond of the register in key order, positioned on the first. False with 0144
+    // on a failure.
+    bool ListarTodos();
     // Marks the current bond (or, with `todos`, every bond) inconsistent ("S") or not ("N");
     // inconsistent bonds leave the open collection (state 1 becomes 0). False with 0144.
     bool GravarValidacao(bool todos, bool inconsistente);

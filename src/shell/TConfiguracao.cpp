@@ -5,6 +5,7 @@
 const QString TConfiguracao::UsuarioPadrao = QStringLiteral("VASK_USER2004");
 const QString TConfiguracao::SenhaPadrao = QStringLiteral("kowm7315");
 const QString TConfiguracao::ChaveJanelaPrincipal = QStringLiteral("JANELA_PRINCIPAL");
+const QString TConfiguracao::SenhaBackupPadrao = QStringLiteral("kowm7315");
 
 namespace {
 const QString kSelecionaArquivo = QStringLiteral("SELECIONA_ARQUIVO_TELVIA");
@@ -53,6 +54,8 @@ TConfiguracao TConfiguracao::DeLinhas(const QStringList& linhas) {
             configuracao.m_SenhaBanco = *valor;
         if (auto valor = ValorExato(linha, ChaveJanelaPrincipal))
             configuracao.m_JanelaPrincipal = *valor;
+        if (auto valor = ValorExato(linha, QStringLiteral("SENHA_BACKUP")); valor && !valor->isEmpty())
+            configuracao.m_SenhaBackup = *valor;
     }
     const QString senhaAmbiente = qEnvironmentVariable("ZORV_SENHA_BANCO");
     if (!senhaAmbiente.isEmpty())

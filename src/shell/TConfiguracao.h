@@ -18,11 +18,15 @@
 //
 // The desktop program keeps the main window's place in the same file, as a plain line
 // "JANELA_PRINCIPAL=x,y,width,height,S|N" (TGeometriaJanela), written when the window closes.
+//
+// "SENHA_BACKUP" is the password of the backup archives (same reading; empty keeps the
+// default).
 class TConfiguracao {
 public:
     static const QString UsuarioPadrao;
     static const QString SenhaPadrao;
     static const QString ChaveJanelaPrincipal;
+    static const QString SenhaBackupPadrao;
 
     // Reads the file; nothing when it does not exist or cannot be read.
     static std::optional<TConfiguracao> Ler(const QString& arquivo);
@@ -47,6 +51,8 @@ public:
     const QString& BancoDados() const { return m_BancoDados; }
     const QString& UsuarioBanco() const { return m_UsuarioBanco; }
     const QString& SenhaBanco() const { return m_SenhaBanco; }
+    // The password of the backup archives; never shown or logged.
+    const QString& SenhaBackup() const { return m_SenhaBackup; }
 
     // The main window's remembered place (empty when none was kept).
     const QString& JanelaPrincipal() const { return m_JanelaPrincipal; }
@@ -60,4 +66,5 @@ private:
     QString m_UsuarioBanco = UsuarioPadrao;
     QString m_SenhaBanco = SenhaPadrao;
     QString m_JanelaPrincipal;
+    QString m_SenhaBackup = SenhaBackupPadrao;
 };
