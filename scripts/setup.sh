@@ -4,12 +4,12 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   qt6-base-dev
   firebird3.0-server-core libfbclient2 firebird-dev firebird3.0-utils
   libarchive-dev libssl-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xauth qt6-translations-l10n poppler-utils
+  fonts-dejavu-core fonts-liberation2 xauth qt6-translations-l10n poppler-utils eatmydata
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,7 +93,7 @@ QStringList ComoArgumentos(const QJsonObject& objeto, const QStringList& somente
             continue;
         const double numero = it.value().toDouble();
         const QString valor = it.value().isString() ? it.value().toString()
-                              : numero == static_cast<qint64>(numero)
+                              : numero == std::trunc(numero)
                                   ? QString::number(static_cast<qint64>(numero))
                                   : QString::number(numero, 'f', 2);
         argumentos << it.key() + "=" + valor;
