@@ -15,7 +15,8 @@ using L = TLayoutRescisorio;
 using K = TLayoutRescisorio::ChaveTrabalhador;
 
 bool Trabalhista(const QString& registro) {
-    return registro == u"40" || registro == u"42" || registro == u"44" || registro == u"45" || registro == u"46";
+    return registro == u"40" || registro == u"42" || registro == u"44" || registro == u"45" ||
+           registro == u"46";
 }
 
 bool Conhecido(const QString& registro) {
@@ -89,29 +90,8 @@ bool TArqGuia::Continuar() {
 }
 
 void TArqGuia::Registrar(int indice, int mensagem, const QString& conteudo) {
-    TDadosInconsistencia dados;
-    dados.conteudo = conteudo;
-    if (indice >= 0 && indice < static_cast<int>(m_Indice.size())) {
-        const TLinhaGuia& linha = m_Indice[static_cast<size_t>(indice)];
-        dados.registro = linha.registro;
-        if (linha.registro == u"00") {
-            dados.tipoInscricaoResponsavel = linha.tipoInscricao;
-            dados.inscricaoResponsavel = linha.inscricao;
-            dados.razaoSocialResponsavel = linha.nome;
-        } else if (linha.registro != u"90") {
-            dados.tipoInscricaoEmpresa = linha.tipoInscricao;
-            dados.inscricaoEmpresa = linha.inscricao;
-            if (linha.linhaEmpresa >= 0)
-                dados.razaoSocial = m_Indice[static_cast<size_t>(linha.linhaEmpresa)].nome;
-            dados.pis = linha.pis;
-            dados.categoria = linha.categoria;
-            dados.admissao = linha.admissao;
-            if (linha.linhaTrabalhador >= 0)
-                dados.nomeEmpregado = m_Indice[static_cast<size_t>(linha.linhaTrabalhador)].nome;
-        }
-    }
     m_Valido = false;
-    RegistrarInconsistencia(dados, mensagem, indice + 1);
+    RegistrarInconsistencia(TContextoLinha::Dados(m_Indice, indice, conteudo), mensagem, indice + 1);
 }
 
 bool TArqGuia::Validar(bool processado) {
@@ -141,7 +121,7 @@ void TArqGuia::Indexar() {
     int trabalhador = -1;
     for (int i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
-        TLinhaGuia& entrada = m_Indice[static_cast<size_t>(i)];
+        TContextoLinha& entrada = m_Indice[static_cast<size_t>(i)];
         entrada.registro = Campo(linha, L::TipoRegistro);
         if (entrada.registro == u"00") {
             entrada.tipoInscricao = Campo(linha, L::Cabecalho::TipoInscricao);
@@ -484,10 +464,13 @@ void TArqGuia::VerificarTotaisEmpresa(int i) {
         TCampoArquivo campo;
         qint64 soma;
         int mensagem;
-    } valores[] = {{E::Depositos, t.depositos, 315},          {E::JAM, t.jam, 316},
-                   {E::MultasDeposito, t.multasDeposito, 317}, {E::Contribuicoes, t.contribuicoes, 318},
+    } valores[] = {{E::Depositos, t.depositos, 315},
+                   {E::JAM, t.jam, 316},
+                   {E::MultasDeposito, t.multasDeposito, 317},
+                   {E::Contribuicoes, t.contribuicoes, 318},
                    {E::MultasContribuicao, t.multasContribuicao, 319},
-                   {E::Remuneracoes, t.remuneracoes, 320},     {E::BasesMulta, t.basesMulta, 321}};
+                   {E::Remuneracoes, t.remuneracoes, 320},
+                   {E::BasesMulta, t.basesMulta, 321}};
     for (const auto& valor : valores)
         if (Numerico(i, valor.campo, "Valor Total: ") && m_EmpresaLegivel &&
             Campo(linha, valor.campo).toLongLong() != valor.soma)
@@ -496,9 +479,12 @@ void TArqGuia::VerificarTotaisEmpresa(int i) {
         TCampoArquivo campo;
         int quantidade;
         int mensagem;
-    } contagens[] = {{E::Registros40, t.registros40, 322}, {E::Registros42, t.registros42, 323},
-                     {E::Registros44, t.registros44, 324}, {E::Registros45, t.registros45, 325},
-                     {E::Registros46, t.registros46, 326}, {E::Registros50, 0, 327},
+    } contagens[] = {{E::Registros40, t.registros40, 322},
+                     {E::Registros42, t.registros42, 323},
+                     {E::Registros44, t.registros44, 324},
+                     {E::Registros45, t.registros45, 325},
+                     {E::Registros46, t.registros46, 326},
+                     {E::Registros50, 0, 327},
                      {E::Registros51, 0, 328}};
     for (const auto& contagem : contagens)
         if (Numerico(i, contagem.campo, "Quantidade de Registros: ") &&
@@ -516,9 +502,12 @@ void TArqGuia::VerificarTotaisArquivo(int i) {
         TCampoArquivo campo;
         qint64 soma;
         int mensagem;
-    } valores[] = {{A::Remuneracoes, t.remuneracoes, 320},     {A::Depositos, t.depositos, 315},
-                   {A::JAM, t.jam, 316},                       {A::MultasDeposito, t.multasDeposito, 317},
-                   {A::Contribuicoes, t.contribuicoes, 318}, {A::MultasContribuicao, t.multasContribuicao, 319}};
+    } valores[] = {{A::Remuneracoes, t.remuneracoes, 320},
+                   {A::Depositos, t.depositos, 315},
+                   {A::JAM, t.jam, 316},
+                   {A::MultasDeposito, t.multasDeposito, 317},
+                   {A::Contribuicoes, t.contribuicoes, 318},
+                   {A::MultasContribuicao, t.multasContribuicao, 319}};
     for (const auto& valor : valores)
         if (Numerico(i, valor.campo, "Valor Total: ") && m_ArquivoLegivel &&
             Campo(linha, valor.campo).toLongLong() != valor.soma)
@@ -527,9 +516,12 @@ void TArqGuia::VerificarTotaisArquivo(int i) {
         TCampoArquivo campo;
         int quantidade;
         int mensagem;
-    } contagens[] = {{A::Registros40, t.registros40, 322}, {A::Registros42, t.registros42, 323},
-                     {A::Registros44, t.registros44, 324}, {A::Registros45, t.registros45, 325},
-                     {A::Registros46, t.registros46, 326}, {A::Registros50, 0, 327},
+    } contagens[] = {{A::Registros40, t.registros40, 322},
+                     {A::Registros42, t.registros42, 323},
+                     {A::Registros44, t.registros44, 324},
+                     {A::Registros45, t.registros45, 325},
+                     {A::Registros46, t.registros46, 326},
+                     {A::Registros50, 0, 327},
                      {A::Registros51, 0, 328}};
     for (const auto& contagem : contagens)
         if (Numerico(i, contagem.campo, "Quantidade de Registros: ") &&
@@ -544,9 +536,9 @@ void TArqGuia::VerificarConsistencia() {
     int linhaEmpresa = -1;
     int linhaTrabalhador = -1;
     QSet<QString> vinculos;
-    const auto vinculo = [](const TLinhaGuia& l) { return l.pis + l.categoria + l.admissao; };
+    const auto vinculo = [](const TContextoLinha& l) { return l.pis + l.categoria + l.admissao; };
     for (int i = 0; i < static_cast<int>(m_Indice.size()); ++i) {
-        const TLinhaGuia& entrada = m_Indice[static_cast<size_t>(i)];
+        const TContextoLinha& entrada = m_Indice[static_cast<size_t>(i)];
         const QString empresa = entrada.tipoInscricao + entrada.inscricao;
         if (entrada.registro == u"10") {
             if (empresa == empresaAnterior)
@@ -556,7 +548,7 @@ void TArqGuia::VerificarConsistencia() {
             linhaTrabalhador = -1;
             vinculos.clear();
         } else if (entrada.registro == u"40") {
-            const TLinhaGuia& dono = m_Indice[static_cast<size_t>(linhaEmpresa)];
+            const TContextoLinha& dono = m_Indice[static_cast<size_t>(linhaEmpresa)];
             if (empresa != dono.tipoInscricao + dono.inscricao)
                 Registrar(i, 349, empresa);
             if (vinculos.contains(vinculo(entrada)))
@@ -564,7 +556,7 @@ void TArqGuia::VerificarConsistencia() {
             vinculos.insert(vinculo(entrada));
             linhaTrabalhador = i;
         } else if (Trabalhista(entrada.registro) && linhaTrabalhador >= 0) {
-            const TLinhaGuia& dono = m_Indice[static_cast<size_t>(linhaTrabalhador)];
+            const TContextoLinha& dono = m_Indice[static_cast<size_t>(linhaTrabalhador)];
             if (empresa != dono.tipoInscricao + dono.inscricao || vinculo(entrada) != vinculo(dono))
                 Registrar(i, 349, entrada.pis);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TArquivo.h"
+#include "TContextoLinha.h"
 #include "TProgressoTarefa.h"
 #include "TTotaisRescisorio.h"
 
@@ -40,18 +41,7 @@ public:
 
     // One entry per line, filled by the structure check: what an inconsistency of the line
     // names (record, employer, worker) and the lines of its "10" and "40" (-1: none).
-    struct TLinhaGuia {
-        QString registro;
-        QString tipoInscricao;
-        QString inscricao;
-        QString nome;
-        QString pis;
-        QString categoria;
-        QString admissao; // "ddmmyyyy"
-        int linhaEmpresa = -1;
-        int linhaTrabalhador = -1;
-    };
-    const std::vector<TLinhaGuia>& Indice() const { return m_Indice; }
+    const std::vector<TContextoLinha>& Indice() const { return m_Indice; }
 
 protected:
     void Limpar() override;
@@ -86,7 +76,7 @@ private:
     TProgressoTarefa* m_Progresso = nullptr;
     bool m_Cancelado = false;
     bool m_Valido = true;
-    std::vector<TLinhaGuia> m_Indice;
+    std::vector<TContextoLinha> m_Indice;
     // The sums and counts of the current employer and of the file, and whether every amount
     // they add read as digits (a total is compared only then).
     TTotaisRescisorio m_TotaisEmpresa;

@@ -121,29 +121,8 @@ void TArqFolha::DescartarLinhasFinais() {
 }
 
 void TArqFolha::Registrar(int indice, int mensagem, const QString& conteudo) {
-    TDadosInconsistencia dados;
-    dados.conteudo = conteudo;
-    if (indice >= 0 && indice < static_cast<int>(m_Indice.size())) {
-        const TLinhaFolha& linha = m_Indice[static_cast<size_t>(indice)];
-        dados.registro = linha.registro;
-        if (linha.registro == u"00") {
-            dados.tipoInscricaoResponsavel = linha.tipoInscricao;
-            dados.inscricaoResponsavel = linha.inscricao;
-            dados.razaoSocialResponsavel = linha.nome;
-        } else if (linha.registro != u"90") {
-            dados.tipoInscricaoEmpresa = linha.tipoInscricao;
-            dados.inscricaoEmpresa = linha.inscricao;
-            if (linha.linhaEmpresa >= 0)
-                dados.razaoSocial = m_Indice[static_cast<size_t>(linha.linhaEmpresa)].nome;
-            dados.pis = linha.pis;
-            dados.categoria = linha.categoria;
-            dados.admissao = linha.admissao;
-            if (linha.linhaTrabalhador >= 0)
-                dados.nomeEmpregado = m_Indice[static_cast<size_t>(linha.linhaTrabalhador)].nome;
-        }
-    }
     m_ExecucaoValida = false;
-    RegistrarInconsistencia(dados, mensagem, indice + 1);
+    RegistrarInconsistencia(TContextoLinha::Dados(m_Indice, indice, conteudo), mensagem, indice + 1);
 }
 
 void TArqFolha::Registrar(int indice, const QString& codigo, const QString& conteudo) {
@@ -189,7 +168,7 @@ bool TArqFolha::PassoEstrutura() {
         if (!Continuar())
             return false;
         const QString& linha = linhas.at(i);
-        TLinhaFolha& entrada = m_Indice[static_cast<size_t>(i)];
+        TContextoLinha& entrada = m_Indice[static_cast<size_t>(i)];
         entrada.registro = TArquivo::Campo(linha, L::TipoRegistro);
         if (entrada.registro == u"00") {
             entrada.tipoInscricao = TArquivo::Campo(linha, L::Cabecalho::TipoInscricao);
@@ -342,7 +321,7 @@ bool TArqFolha::PassoChaves() {
 // ---- Pass 3: order and fields -----------------------------------------------------------
 
 bool TArqFolha::VerificarOrdem(int indice) {
-    const TLinhaFolha& entrada = m_Indice[static_cast<size_t>(indice)];
+    const TContextoLinha& entrada = m_Indice[static_cast<size_t>(indice)];
     const QString& registro = entrada.registro;
     if (registro == u"10") {
         const qint64 chave = (entrada.tipoInscricao + entrada.inscricao).toLongLong();
@@ -361,15 +340,15 @@ bool TArqFolha::VerificarOrdem(int indice) {
     }
     if (!Trabalhista(registro))
         return true;
-    const TLinhaFolha& empresa = m_Indice[static_cast<size_t>(m_LinhaEmpresa)];
+    const TContextoLinha& empresa = m_Indice[static_cast<size_t>(m_LinhaEmpresa)];
     if (registro == u"40") {
         if (entrada.tipoInscricao != empresa.tipoInscricao || entrada.inscricao != empresa.inscricao) {
             Registrar(indice, 349, entrada.tipoInscricao + entrada.inscricao);
             return false;
         }
         if (m_LinhaTrabalhador >= 0) {
-            const TLinhaFolha& anterior = m_Indice[static_cast<size_t>(m_LinhaTrabalhador)];
-            const auto chave = [](const TLinhaFolha& l) {
+            const TContextoLinha& anterior = m_Indice[static_cast<size_t>(m_LinhaTrabalhador)];
+            const auto chave = [](const TContextoLinha& l) {
                 const QString data = l.admissao;
                 return l.pis + data.mid(4, 4) + data.mid(2, 2) + data.left(2) + l.categoria;
             };
@@ -387,7 +366,7 @@ bool TArqFolha::VerificarOrdem(int indice) {
         m_LinhaTrabalhador = indice;
         return true;
     }
-    const TLinhaFolha* trabalhador =
+    const TContextoLinha* trabalhador =
         m_LinhaTrabalhador >= 0 ? &m_Indice[static_cast<size_t>(m_LinhaTrabalhador)] : nullptr;
     if (trabalhador == nullptr || entrada.tipoInscricao != trabalhador->tipoInscricao ||
         entrada.inscricao != trabalhador->inscricao || entrada.pis != trabalhador->pis ||

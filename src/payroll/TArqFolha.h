@@ -2,6 +2,7 @@
 
 #include "TArquivo.h"
 #include "TCampoArquivo.h"
+#include "TContextoLinha.h"
 #include "TDataHora.h"
 #include "TProgressoTarefa.h"
 
@@ -40,18 +41,6 @@ public:
     bool Cancelado() const { return m_Cancelado; }
 
     // One entry per line of the file, filled by the structure pass and the key pass.
-    struct TLinhaFolha {
-        QString registro;
-        QString tipoInscricao;
-        QString inscricao;
-        QString nome;
-        QString pis;
-        QString categoria;
-        QString admissao; // "ddmmyyyy"
-        // The lines of the "10" and of the "40" the line belongs to (-1: none).
-        int linhaEmpresa = -1;
-        int linhaTrabalhador = -1;
-    };
 
 protected:
     void Limpar() override;
@@ -90,7 +79,7 @@ private:
     TProgressoTarefa m_ProgressoNulo;
     TProgressoTarefa* m_Progresso = nullptr;
     bool m_Cancelado = false;
-    std::vector<TLinhaFolha> m_Indice;
+    std::vector<TContextoLinha> m_Indice;
     bool m_ExecucaoValida = true;
     // The previous company key and worker key of the order checks.
     qint64 m_EmpresaAnterior = -1;
