@@ -7,6 +7,7 @@
 #include "TIbxUtils.h"
 #include "TInconsistencia.h"
 #include "TInterrupcaoCli.h"
+#include "TModoRecepcao.h"
 #include "TProgressoTerminal.h"
 #include "TRelogio.h"
 #include "TSessaoCli.h"
@@ -43,14 +44,25 @@ QJsonArray Inconsistencias(TIbxUtils& banco) {
 
 int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     QStringList argumentos = contexto.argumentos;
+    const bool validadas = argumentos.removeAll(QStringLiteral("--guias-validadas")) > 0;
     int modo = 0;
+    bool modoInformado = false;
     const qsizetype opcaoModo = argumentos.indexOf(QStringLiteral("--modo"));
     if (opcaoModo >= 0) {
+        modoInformado = true;
         modo = argumentos.value(opcaoModo + 1).toInt();
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
-    if (modo != TArqRetornoGuia::kValidadas && modo != TArqRetornoGuia::kProcessadas)
-        return ErroUso(contexto, QStringLiteral("Informe --modo 5 (guias processadas) ou --modo 4 (guias validadas)."));
+    if (modoInformado && modo == TModoRecepcao::Saldo)
+        return ErroUso(contexto, QStringLiteral("A carga do arquivo de saldo rescisório (--modo 2) ainda não "
+                                                "está disponível."));
+    if (modoInformado && modo == TModoRecepcao::ChaveIdentificacao)
+        return ErroUso(contexto, QStringLiteral("A carga do arquivo de ocorrência chave de identificação "
+                                                "(--modo 3) ainda não está disponível."));
+    if (modoInformado ? modo != TModoRecepcao::GuiasProcessadas : !validadas)
+        return ErroUso(contexto,
+                       QStringLiteral("Informe --modo 4 (guias processadas) ou --guias-validadas."));
+    const int tipoGuia = validadas ? TArqRetornoGuia::kValidadas : TArqRetornoGuia::kProcessadas;
     if (argumentos.size() != 1)
         return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
     const QString caminho = QFileInfo(argumentos.first()).absoluteFilePath();
@@ -71,7 +83,7 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     QString guardado;
     {
         TProgressoTerminal progresso(barra, kEtapas);
-        TArqRetornoGuia carga(&sessao.Banco(), modo, &arvore);
+        TArqRetornoGuia carga(&sessao.Banco(), tipoGuia, &arvore);
         carga.DefinirProgresso(&progresso);
         if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
             carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());

@@ -2,8 +2,10 @@
 
 #include "TComandoCli.h"
 
-// "carregar-retorno --modo N ARQUIVO [--json]": loads a guides file the bank returned, given by
-// its path: mode 5 processed guides, mode 4 validated guides. The file is checked and, when
+// "carregar-retorno --modo N ARQUIVO [--json]": loads a file the bank returned, given by its
+// path. The modes are those of receiving: 4 processed guides; 2 balance file and 3
+// identification-key occurrences are refused as not available yet (code 2). Validated guides
+// take "--guias-validadas ARQUIVO" (with or without --modo 4). The file is checked and, when
 // clean, its guides are stored, the protocol of the sent file stamped as returned and the bonds
 // moved from sent to processed, all at once, with a progress bar on the error output. A refused
 // file stores nothing and its inconsistencies are listed. Code 0 when stored, 1 refused or
@@ -12,11 +14,13 @@ class TComandoCarregarRetorno : public TComandoCli {
 public:
     QString Nome() const override { return QStringLiteral("carregar-retorno"); }
     QString Descricao() const override {
-        return QStringLiteral("carrega um arquivo de guias devolvido pelo banco (4 validadas, 5 processadas)");
+        return QStringLiteral("carrega um arquivo devolvido pelo banco (--modo 4 guias processadas)");
     }
     QString Uso() const override {
-        return QStringLiteral("  zorv-cli carregar-retorno --modo 5 ARQUIVO   guias processadas\n"
-                              "  zorv-cli carregar-retorno --modo 4 ARQUIVO   guias validadas\n");
+        return QStringLiteral("  zorv-cli carregar-retorno --modo 4 ARQUIVO            guias processadas\n"
+                              "  zorv-cli carregar-retorno --guias-validadas ARQUIVO   guias validadas\n"
+                              "  (--modo 2 saldo rescisório e --modo 3 ocorrência chave de identificação: "
+                              "ainda não disponíveis)\n");
     }
     int Executar(TContextoCli& contexto) override;
 };

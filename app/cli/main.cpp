@@ -117,8 +117,11 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("arquivo"), QStringLiteral("Cópia do arquivo gerado (fechar)."),
                       QStringLiteral("caminho")});
     parser.addOption({QStringLiteral("modo"),
-                      QStringLiteral("Tipo do arquivo devolvido: 5 guias processadas, 4 validadas (carregar-retorno)."),
+                      QStringLiteral("Tipo do arquivo devolvido: 4 guias processadas; 2 saldo e 3 chave de "
+                                     "identificação ainda não disponíveis (carregar-retorno)."),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("guias-validadas"),
+                      QStringLiteral("O arquivo devolvido é de guias validadas (carregar-retorno).")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.process(*aplicacao);
@@ -147,8 +150,8 @@ int main(int argc, char* argv[]) {
                           posicionais.mid(1),
                           saida,
                           erro};
-    for (const QString& marca :
-         {QStringLiteral("relatorio"), QStringLiteral("sem-canal"), QStringLiteral("formato-antigo")})
+    for (const QString& marca : {QStringLiteral("relatorio"), QStringLiteral("sem-canal"),
+                                 QStringLiteral("formato-antigo"), QStringLiteral("guias-validadas")})
         if (parser.isSet(marca))
             contexto.argumentos << QStringLiteral("--") + marca;
     for (const QString& opcao : opcoesComando)

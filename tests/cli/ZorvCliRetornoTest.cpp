@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(ZorvCliRetornoTest, ProcessedGuidesLoadedFromAFileCompleteTheGuidesAndRet
     banco.DefinirDataProcessamento(QDate(2026, 3, 13));
     const QString resposta = pasta.filePath("GUIAS_PROCESSADAS.txt");
     Escrever(resposta, banco.Responder(Ler(enviado)));
-    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "5", resposta});
+    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "4", resposta});
     ASSERT_EQ(carregar.codigo, 0) << carregar.saida.toStdString() << carregar.erro.toStdString();
     EXPECT_TRUE(carregar.saida.contains("2 guia(s) de empresa, 3 linha(s) de trabalhador; 3 vínculo(s) processado(s)"))
         << carregar.saida.toStdString();
@@ -104,17 +105,63 @@ TEST_F(ZorvCliRetornoTest, ARefusedFileStoresNothingAndWrongUsageIsCodeTwo) {
     // No processing date: a processed guide without it is refused.
     const QString resposta = pasta.filePath("GUIAS_PROCESSADAS.txt");
     Escrever(resposta, banco.Responder(Ler(enviado)));
-    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "5", resposta});
+    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "4", resposta});
     EXPECT_EQ(carregar.codigo, 1);
     EXPECT_TRUE(carregar.saida.contains("Arquivo recusado")) << carregar.saida.toStdString();
     EXPECT_TRUE(carregar.saida.contains("0212")) << carregar.saida.toStdString();
     EXPECT_EQ(Lista({"guias", "processadas"}).size(), 0);
 
-    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "3", resposta}).codigo, 2);
     EXPECT_EQ(Rodar({"carregar-retorno", resposta}).codigo, 2);
-    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "5"}).codigo, 2);
-    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "5", pasta.filePath("nada.txt")}).codigo, 1);
+    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "4"}).codigo, 2);
+    EXPECT_EQ(Rodar({"carregar-retorno", "--modo", "4", pasta.filePath("nada.txt")}).codigo, 1);
     EXPECT_EQ(Rodar({"guias", "pagas"}).codigo, 2);
+}
+
+// The modes are those of receiving: 4 processed guides, 2 balance and 3 identification keys (not
+// loadable yet); the guide kind numbers (5 processed) are no modes. Validated guides have their
+// own option.
+TEST_F(ZorvCliRetornoTest, ModesAreTheReceivingOnesAndValidatedGuidesHaveTheirOwnOption) {
+    TRespostaGuiasProcessadas banco;
+    banco.DefinirDataQuitacao(QDate(2026, 3, 12));
+    banco.DefinirDataProcessamento(QDate(2026, 3, 13));
+    const QString resposta = pasta.filePath("GUIAS.txt");
+    Escrever(resposta, banco.Responder(Ler(enviado)));
+
+    struct TCaso {
+        QStringList argumentos;
+        QString motivo;
+    };
+    const std::vector<TCaso> recusados{
+        {{"--modo", "2", resposta}, "saldo rescisório (--modo 2) ainda não está disponível"},
+        {{"--modo", "3", resposta}, "chave de identificação (--modo 3) ainda não está disponível"},
+        {{"--modo", "5", resposta}, "Informe --modo 4"},
+        {{"--modo", "2", "--guias-validadas", resposta}, "--modo 2"},
+        {{"--modo", "x", resposta}, "Informe --modo 4"},
+    };
+    for (const TCaso& caso : recusados) {
+        SCOPED_TRACE(caso.argumentos.join(' ').toStdString());
+        const TExecucaoCli execucao = Rodar(QStringList{"carregar-retorno"} + caso.argumentos);
+        EXPECT_EQ(execucao.codigo, 2);
+        EXPECT_TRUE(execucao.erro.contains(caso.motivo)) << execucao.erro.toStdString();
+    }
+    EXPECT_EQ(Lista({"guias", "processadas"}).size(), 0);
+
+    // Validated guides: stored without the paying bank, with or without --modo 4.
+    const TExecucaoCli validadas = Rodar({"carregar-retorno", "--guias-validadas", resposta});
+    ASSERT_EQ(validadas.codigo, 0) << validadas.saida.toStdString() << validadas.erro.toStdString();
+    EXPECT_TRUE(validadas.saida.contains("2 guia(s) de empresa")) << validadas.saida.toStdString();
+    QJsonArray guias = Lista({"guias"});
+    ASSERT_EQ(guias.size(), 2);
+    for (const QJsonValue& guia : guias)
+        EXPECT_EQ(guia.toObject()["banco"].toInt(), 0);
+    ASSERT_EQ(Rodar({"carregar-retorno", "--modo", "4", "--guias-validadas", resposta}).codigo, 0);
+
+    // The same file as processed guides: the paying bank is stored.
+    ASSERT_EQ(Rodar({"carregar-retorno", "--modo", "4", resposta}).codigo, 0);
+    guias = Lista({"guias"});
+    ASSERT_EQ(guias.size(), 2);
+    for (const QJsonValue& guia : guias)
+        EXPECT_EQ(guia.toObject()["banco"].toInt(), 104);
 }
 
 } // namespace
