@@ -8,6 +8,8 @@
 #include "TRelComprovanteTrabalhador.h"
 #include "TRelEmpresas.h"
 #include "TRelGuiaEmpresa.h"
+#include "TRelReenvioGuias.h"
+#include "TRelSolicitacaoSaldo.h"
 #include "TRelTrabalhadores.h"
 #include "TRenderizadorRelatorio.h"
 
@@ -39,8 +41,9 @@ TCatalogoRelatorios::TCatalogoRelatorios(TDBUtils& banco, const QString& pastaPr
     : m_Banco(banco), m_PastaPrograma(pastaPrograma), m_Momento(std::move(momento)) {}
 
 QStringList TCatalogoRelatorios::Nomes() {
-    return {QStringLiteral("guias"),    QStringLiteral("comprovantes"),  QStringLiteral("enviados"),
-            QStringLiteral("empresas"), QStringLiteral("trabalhadores"), QStringLiteral("alteracoes")};
+    return {QStringLiteral("guias"),    QStringLiteral("comprovantes"),      QStringLiteral("enviados"),
+            QStringLiteral("empresas"), QStringLiteral("trabalhadores"),     QStringLiteral("alteracoes"),
+            QStringLiteral("reenvios"), QStringLiteral("solicitacoes-saldo")};
 }
 
 QString TCatalogoRelatorios::Uso() {
@@ -50,7 +53,9 @@ QString TCatalogoRelatorios::Uso() {
         "  enviados [protocolo=P] [inscricao=N,...]      arquivos rescisórios enviados\n"
         "  empresas                                      empresas da base\n"
         "  trabalhadores [ordem=pis|nome|admissao|categoria]  trabalhadores da base\n"
-        "  alteracoes                                    alterações cadastrais confirmadas\n");
+        "  alteracoes                                    alterações cadastrais confirmadas\n"
+        "  reenvios [protocolo=P] [inscricao=N,...]      solicitações de reenvio de guias processadas\n"
+        "  solicitacoes-saldo [protocolo=P] [inscricao=N,...]  solicitações de saldo rescisório enviadas\n");
 }
 
 TCatalogoRelatorios::TResultado TCatalogoRelatorios::Montar(const QString& nome,
@@ -60,7 +65,8 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Montar(const QString& nome,
     if (nome == QStringLiteral("comprovantes"))
         return Comprovantes(filtros);
     if (nome == QStringLiteral("enviados") || nome == QStringLiteral("empresas") ||
-        nome == QStringLiteral("trabalhadores") || nome == QStringLiteral("alteracoes"))
+        nome == QStringLiteral("trabalhadores") || nome == QStringLiteral("alteracoes") ||
+        nome == QStringLiteral("reenvios") || nome == QStringLiteral("solicitacoes-saldo"))
         return Listagem(nome, filtros);
     TResultado resultado;
     resultado.erro = QStringLiteral("Relatório desconhecido: %1 (relatórios: %2)")
@@ -115,7 +121,9 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Listagem(const QString& nom
                                                               const QMap<QString, QString>& filtros) const {
     TResultado resultado;
     TRelatorio relatorio;
-    if (nome == QStringLiteral("enviados")) {
+    const bool envios = nome == QStringLiteral("enviados") || nome == QStringLiteral("reenvios") ||
+                        nome == QStringLiteral("solicitacoes-saldo");
+    if (envios) {
         resultado.erro =
             FiltrosDesconhecidos(filtros, {QStringLiteral("protocolo"), QStringLiteral("inscricao")});
         QList<qint64> inscricoes;
@@ -127,8 +135,13 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Listagem(const QString& nom
         }
         if (!resultado.erro.isEmpty())
             return resultado;
-        relatorio =
-            TRelArquivosEnviados(m_Banco).Montar(filtros.value(QStringLiteral("protocolo")), inscricoes);
+        const QString protocolo = filtros.value(QStringLiteral("protocolo"));
+        if (nome == QStringLiteral("enviados"))
+            relatorio = TRelArquivosEnviados(m_Banco).Montar(protocolo, inscricoes);
+        else if (nome == QStringLiteral("reenvios"))
+            relatorio = TRelReenvioGuias(m_Banco).Montar(protocolo, inscricoes);
+        else
+            relatorio = TRelSolicitacaoSaldo(m_Banco).Montar(protocolo, inscricoes);
     } else if (nome == QStringLiteral("empresas") || nome == QStringLiteral("alteracoes")) {
         resultado.erro = FiltrosDesconhecidos(filtros, {});
         if (!resultado.erro.isEmpty())
@@ -147,7 +160,11 @@ TCatalogoRelatorios::TResultado TCatalogoRelatorios::Listagem(const QString& nom
         relatorio = TRelTrabalhadores(m_Banco).Montar(ordem);
     }
     if (relatorio.Vazio()) {
-        resultado.mensagem = QStringLiteral("RE0086");
+        // The two request listings say so in a plain box, the others with the catalogued message.
+        if (nome == QStringLiteral("reenvios") || nome == QStringLiteral("solicitacoes-saldo"))
+            resultado.textoVazio = QStringLiteral("Não há dados para gerar o relatório");
+        else
+            resultado.mensagem = QStringLiteral("RE0086");
         return resultado;
     }
     resultado.documento = std::make_unique<TRenderizadorRelatorio>(

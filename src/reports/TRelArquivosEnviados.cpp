@@ -3,6 +3,7 @@
 #include "TCamposGuia.h"
 #include "TDBUtils.h"
 #include "TDecimal.h"
+#include "TFiltroEnvios.h"
 #include "TFormatacao.h"
 
 TRelArquivosEnviados::TRelArquivosEnviados(TDBUtils& banco) : m_Banco(banco) {}
@@ -20,18 +21,7 @@ TRelatorio TRelArquivosEnviados::Montar(const QString& protocolo, const QList<qi
         "E.NU_INSCRICAO_ENVIO "
         "WHERE P.NU_ARQUIVO IN (3, 9)");
     TParametros parametros;
-    const QString semPontos = QString(protocolo).remove(QLatin1Char('.')).trimmed();
-    if (!semPontos.isEmpty()) {
-        sql += QStringLiteral(" AND REPLACE(P.CO_PROTOCOLO, '.', '') = ?");
-        parametros.push_back(semPontos);
-    }
-    if (!inscricoes.isEmpty()) {
-        sql += QStringLiteral(" AND E.NU_INSCRICAO_ENVIO IN (") +
-               QStringList(inscricoes.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-               QStringLiteral(")");
-        for (const qint64 inscricao : inscricoes)
-            parametros.push_back(inscricao);
-    }
+    TFiltroEnvios(protocolo, inscricoes).Aplicar(sql, parametros);
     sql += QStringLiteral(" ORDER BY P.DT_ENVIO_PROTOCOLO, P.CO_PROTOCOLO, E.NU_TIPO_INSCRICAO_ENVIO, "
                           "E.NU_INSCRICAO_ENVIO, T.NO_EMPREGADO, T.NU_PIS_ENVIO");
     auto linhas = m_Banco.Query(sql, parametros);

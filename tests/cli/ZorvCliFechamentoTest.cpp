@@ -457,6 +457,31 @@ TEST(ZorvCliFechamento, GuiasDoFechamentoEmPdfSemTela) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(guias))));
 
+    // The request listings say they have nothing in their own words; a stored request prints.
+    for (const char* nome : {"reenvios", "solicitacoes-saldo"}) {
+        const TExecucaoCli vazio =
+            TExecucaoCli::Rodar(caso.Home(), {"relatorio", nome, "--pdf", pdf}, ambiente);
+        EXPECT_EQ(vazio.codigo, 1) << nome;
+        EXPECT_TRUE(vazio.erro.contains("Não há dados para gerar o relatório")) << Saidas(vazio);
+    }
+    {
+        auto banco = Conectar(caso.Home());
+        const QDateTime envio(QDate(2026, 3, 10), QTime(11, 0));
+        banco->Execute(
+            "INSERT INTO SFGTBG13_PROTOCOLO (NU_IDENTIFICADOR_ARQUIVO, CO_PROTOCOLO, "
+            "DT_ENVIO_PROTOCOLO, IC_ARQUIVO_VALIDO, NU_ARQUIVO) VALUES ('1', '12345678', ?, 'S', 6)",
+            {TValor::DataHora(envio)});
+        banco->Execute(
+            "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, "
+            "NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA, CO_BARRAS_ENVIO_EMPRESA) "
+            "VALUES ('12345678', ?, 1, 33444555000172, 1, ?)",
+            {TValor::DataHora(envio), QString(48, QLatin1Char('8'))});
+    }
+    const TExecucaoCli reenvios = TExecucaoCli::Rodar(
+        caso.Home(), {"relatorio", "reenvios", "protocolo=1234.5678", "--pdf", pdf}, ambiente);
+    ASSERT_EQ(reenvios.codigo, 0) << Saidas(reenvios);
+    EXPECT_TRUE(reenvios.saida.contains("reenvios: 1 página(s)")) << Saidas(reenvios);
+
     const TExecucaoCli desconhecido =
         TExecucaoCli::Rodar(caso.Home(), {"relatorio", "nada", "--pdf", pdf}, ambiente);
     EXPECT_EQ(desconhecido.codigo, 2);

@@ -1,4 +1,5 @@
 #include "TfrmPrincipal.h"
+#include "TAberturaRelatorio.h"
 #include "TAplicacaoTeste.h"
 #include "TCanalTransmissao.h"
 #include "TEspelhoArvore.h"
@@ -331,6 +332,53 @@ TEST_F(TfrmPrincipalTest, RelatoriosDeTrabalhadoresNaOrdemEscolhidaEDeAlteracoes
     m_Instalacao.Gravador().Limpar();
     m_Janela->Acao("RelatorioAlteracaoCadastral")->trigger();
     EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"RE0086"});
+}
+
+// The request listings open from the windows like the others: with nothing sent, the plain box
+// "Não há dados para gerar o relatório" titled "ZORV Eletrônica" (no catalogued message); with a
+// balance request, the preview.
+TEST_F(TfrmPrincipalTest, ListagensDeSolicitacaoMostramACaixaSemDadosOuAVisualizacao) {
+    m_Instalacao.RegistroPequeno();
+    TfrmPrincipal& janela = Abrir();
+    for (const char* nome : {"reenvios", "solicitacoes-saldo"}) {
+        SCOPED_TRACE(nome);
+        m_Instalacao.Gravador().Limpar();
+        TAberturaRelatorio::Listagem(QString::fromLatin1(nome), &janela);
+        ASSERT_EQ(m_Instalacao.Gravador().Caixas().size(), 1u);
+        EXPECT_EQ(m_Instalacao.Gravador().Caixas()[0].texto, "Não há dados para gerar o relatório");
+        EXPECT_EQ(m_Instalacao.Gravador().Caixas()[0].legenda, "ZORV Eletrônica");
+        EXPECT_TRUE(m_Instalacao.Gravador().Dialogos().empty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    const QDateTime envio(QDate(2026, 3, 10), QTime(11, 0));
+    m_Instalacao.Banco().Execute(
+        "INSERT INTO SFGTBG13_PROTOCOLO (NU_IDENTIFICADOR_ARQUIVO, CO_PROTOCOLO, "
+        "DT_ENVIO_PROTOCOLO, IC_ARQUIVO_VALIDO, NU_ARQUIVO) VALUES ('1', ?, ?, 'S', 7)",
+        {"12345678123456781234567812345678", TValor::DataHora(envio)});
+    m_Instalacao.Banco().Execute(
+        "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+        "NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA) VALUES (?, ?, 1, ?, 1)",
+        {"12345678123456781234567812345678", TValor::DataHora(envio), TInstalacaoDesktopTeste::kEmpresaA});
+    m_Instalacao.Banco().Execute(
+        "INSERT INTO SFGTBG16_ENVIO_EMPREGADO (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+        "NU_INSCRICAO_ENVIO, NU_PIS_ENVIO, NU_CATEGORIA_ENVIO, DT_ADMISSAO_ENVIO, NU_ENVIO_EMPRESA) "
+        "VALUES (?, ?, 1, ?, ?, 1, ?, 1)",
+        {"12345678123456781234567812345678", TValor::DataHora(envio), TInstalacaoDesktopTeste::kEmpresaA,
+         qint64(10000000001), TValor::Data(TInstalacaoDesktopTeste::kAdmissao)});
+    m_Instalacao.Gravador().Limpar();
+    QStringList visualizadas;
+    AoAbrirModal([&](QWidget* modal) {
+        visualizadas = LinhasVisualizadas(modal);
+        modal->close();
+    });
+    TAberturaRelatorio::Listagem(QStringLiteral("solicitacoes-saldo"), &janela);
+    EXPECT_TRUE(m_Instalacao.Gravador().Caixas().empty());
+    EXPECT_EQ(visualizadas, (QStringList{"# RELAÇÃO DOS ARQUIVOS DE SOLICITAÇÃO DE SALDO RESCISÓRIO ENVIADOS",
+                                         "| TRABALHADOR | PIS/PASEP | ADMISSÃO | CAT",
+                                         "G PROTOCOLO: 12345678.12345678.12345678.12345678",
+                                         "G EMPRESA: 33.444.555/0001-72 - PADARIA PAO QUENTE LTDA",
+                                         "D ANA LIMA | 100.00000.00-1 | 02/03/2015 | 01"}))
+        << visualizadas.join('\n').toStdString();
 }
 
 // The title tells when the index tables are the demonstration's.

@@ -1,6 +1,8 @@
 #include "TRelAlteracoesCadastrais.h"
 #include "TRelArquivosEnviados.h"
 #include "TRelEmpresas.h"
+#include "TRelReenvioGuias.h"
+#include "TRelSolicitacaoSaldo.h"
 #include "TRelTrabalhadores.h"
 
 #include "TCatalogoRelatorios.h"
@@ -30,6 +32,38 @@ protected:
             "INSERT INTO SFGTBG03_EMPREGADO (NU_PIS, NO_EMPREGADO, NU_CTPS) VALUES (10000000004, "
             "'DAVI', 0)");
     }
+    // A protocol of a file kind sent at a moment.
+    void Protocolo(const QString& codigo, const QDateTime& envio, int arquivo) {
+        f.Banco().Execute("INSERT INTO SFGTBG13_PROTOCOLO (NU_IDENTIFICADOR_ARQUIVO, CO_PROTOCOLO, "
+                          "DT_ENVIO_PROTOCOLO, IC_ARQUIVO_VALIDO, NU_ARQUIVO) VALUES ('1', ?, ?, 'S', ?)",
+                          {codigo, TValor::DataHora(envio), arquivo});
+    }
+    // A company row of a protocol; an empty name or bar code and an invalid date are left NULL.
+    void EnvioEmpresa(const QString& codigo, const QDateTime& envio, int tipo, qint64 inscricao, int ordem,
+                      const QString& nome = QString(), const QString& barras = QString(),
+                      const QDate& recolhimento = QDate()) {
+        f.Banco().Execute(
+            "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+            "NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA, NO_RAZAO_SOCIAL, CO_BARRAS_ENVIO_EMPRESA, "
+            "DT_RECOLHIMENTO_ENVIO_EMPRESA) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {codigo, TValor::DataHora(envio), tipo, inscricao, ordem,
+             nome.isEmpty() ? TValor::Nulo() : TValor(nome),
+             barras.isEmpty() ? TValor::Nulo() : TValor(barras),
+             recolhimento.isValid() ? TValor::Data(recolhimento) : TValor::Nulo()});
+    }
+    // A worker row of a protocol's company; an empty name is left NULL.
+    void EnvioEmpregado(const QString& codigo, const QDateTime& envio, int tipo, qint64 inscricao, qint64 pis,
+                        int categoria, const QDate& admissao, const QString& nome = QString()) {
+        f.Banco().Execute(
+            "INSERT INTO SFGTBG16_ENVIO_EMPREGADO (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, "
+            "NU_TIPO_INSCRICAO_ENVIO, "
+            "NU_INSCRICAO_ENVIO, NU_PIS_ENVIO, NU_CATEGORIA_ENVIO, DT_ADMISSAO_ENVIO, NU_ENVIO_EMPRESA, "
+            "NO_EMPREGADO) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)",
+            {codigo, TValor::DataHora(envio), tipo, inscricao, pis, categoria, TValor::Data(admissao),
+             nome.isEmpty() ? TValor::Nulo() : TValor(nome)});
+    }
+
+    static constexpr qint64 kCei = 51234567890LL;
     F f;
 };
 
@@ -155,4 +189,122 @@ TEST_F(TListagensTest, CatalogoRecusaNomesEFiltrosDesconhecidosEAvisaListagemVaz
     ASSERT_NE(empresas.documento, nullptr);
     EXPECT_TRUE(empresas.documento->Paisagem());
     EXPECT_EQ(empresas.documento->Paginas(), 1);
+}
+
+// Each request opens its protocol's group; its guides follow in the order they were asked for
+// (not by inscription), with the inscription type in words, a CEI in 12 digits and the typed
+// line in its four blocks. Other kinds of protocol are not listed; the filters take one
+// protocol (dots ignored) and inscriptions.
+TEST_F(TListagensTest, ReenvioDeGuiasPorProtocoloNaOrdemDoPedido) {
+    const QString p1 = "12345678ABCDEFGH1234567800000001";
+    const QDateTime envio1(QDate(2005, 6, 2), QTime(9, 15));
+    const QString p2 = "98765432";
+    const QDateTime envio2(QDate(2005, 6, 3), QTime(8, 0));
+    const QString linhaB = "858000000011"
+                           "234500010203"
+                           "040506070809"
+                           "101112131415";
+    const QString linhaCei = "858100000025"
+                             "000000000000"
+                             "999999999991"
+                             "123412341234";
+    const QString linhaA = "858200000039"
+                           "111111111111"
+                           "222222222222"
+                           "333333333333";
+    Protocolo(p2, envio2, 6);
+    EnvioEmpresa(p2, envio2, 1, F::kEmpresaA, 1, QString(), linhaA, QDate(2005, 6, 15));
+    Protocolo(p1, envio1, 6);
+    EnvioEmpresa(p1, envio1, 1, F::kEmpresaB, 2, QString(), linhaB, QDate(2005, 6, 1));
+    EnvioEmpresa(p1, envio1, 2, kCei, 1, QString(), linhaCei, QDate(2005, 6, 10));
+    Protocolo("33333333", envio1, 3);
+    EnvioEmpresa("33333333", envio1, 1, F::kEmpresaA, 1, "EMPRESA A", linhaA, QDate(2005, 6, 1));
+    Protocolo("77777777", envio1, 7);
+    EnvioEmpresa("77777777", envio1, 1, F::kEmpresaA, 1);
+
+    const QString grupo1 = "G DATA ENVIO: 02/06/2005     PROTOCOLO: 12345678.ABCDEFGH.12345678.00000001";
+    const QString b = "D CNPJ | 44.555.666/0001-33 | 01/06/2005 | "
+                      "85800000001 1 23450001020 3 04050607080 9 10111213141 5";
+    const QString cei = "D CEI | 051234567890 | 10/06/2005 | 85810000002 5 00000000000 0 99999999999 1 "
+                        "12341234123 4";
+    const QString grupo2 = "G DATA ENVIO: 03/06/2005     PROTOCOLO: 98765432";
+    const QString a = "D CNPJ | 33.444.555/0001-72 | 15/06/2005 | "
+                      "85820000003 9 11111111111 1 22222222222 2 33333333333 3";
+    const QStringList cabecalho{"# RELATÓRIO PARA CONFERÊNCIA",
+                                "| TIPO | INSCRIÇÃO | DATA DE PAGAMENTO | CÓDIGO DE BARRAS"};
+    const TRelatorio todos = TRelReenvioGuias(f.Banco()).Montar();
+    EXPECT_FALSE(todos.paisagem);
+    EXPECT_EQ(todos.Texto(), (cabecalho + QStringList{grupo1, cei, b, grupo2, a})) << Texto(todos);
+    EXPECT_EQ(TRelReenvioGuias(f.Banco()).Montar("12345678.ABCDEFGH.12345678.00000001").Texto(),
+              (cabecalho + QStringList{grupo1, cei, b}));
+    EXPECT_EQ(TRelReenvioGuias(f.Banco()).Montar(QString(), {kCei, F::kEmpresaA}).Texto(),
+              (cabecalho + QStringList{grupo1, cei, grupo2, a}));
+    EXPECT_TRUE(TRelReenvioGuias(f.Banco()).Montar("33333333").Vazio());
+
+    // A line cut short fills the blocks as far as it goes.
+    EXPECT_EQ(TRelReenvioGuias::MascaraCodigoBarras("858000000011234"), "85800000001 1 234");
+    EXPECT_EQ(TRelReenvioGuias::MascaraCodigoBarras(""), "");
+}
+
+// Each request opens "PROTOCOLO:", each company its group (CNPJ mask or a CEI in 12 digits)
+// and the workers asked for follow by name, with PIS mask, admission and two-digit category.
+// A name the request did not keep comes from the register; a company without workers keeps its
+// group. Only balance requests are listed.
+TEST_F(TListagensTest, SolicitacaoDeSaldoPorProtocoloEmpresaETrabalhador) {
+    const QString p1 = "11112222333344445555666677778888";
+    const QDateTime envio1(QDate(2005, 5, 20), QTime(14, 30));
+    const QString p2 = "22223333444455556666777788889999";
+    const QDateTime envio2(QDate(2005, 5, 21), QTime(8, 0));
+    Protocolo(p2, envio2, 7);
+    EnvioEmpresa(p2, envio2, 1, F::kEmpresaB, 1, "EMPRESA B");
+    Protocolo(p1, envio1, 7);
+    EnvioEmpresa(p1, envio1, 2, kCei, 1, "OBRA CENTRAL");
+    EnvioEmpregado(p1, envio1, 2, kCei, 10000000004, 7, QDate(2004, 2, 10), "DAVI");
+    EnvioEmpresa(p1, envio1, 1, F::kEmpresaA, 1);
+    EnvioEmpregado(p1, envio1, 1, F::kEmpresaA, F::kBruno, 1, F::kAdmissao, "BRUNO SOUZA");
+    EnvioEmpregado(p1, envio1, 1, F::kEmpresaA, F::kAna, 1, F::kAdmissao);
+    Protocolo("66666666", envio1, 6);
+    EnvioEmpresa("66666666", envio1, 1, F::kEmpresaA, 1);
+
+    const QStringList cabecalho{"# RELAÇÃO DOS ARQUIVOS DE SOLICITAÇÃO DE SALDO RESCISÓRIO ENVIADOS",
+                                "| TRABALHADOR | PIS/PASEP | ADMISSÃO | CAT"};
+    const QStringList primeiro{"G PROTOCOLO: 11112222.33334444.55556666.77778888",
+                               "G EMPRESA: 33.444.555/0001-72 - EMPRESA A",
+                               "D ANA | 100.00000.00-1 | 01/03/2001 | 01",
+                               "D BRUNO SOUZA | 100.00000.00-2 | 01/03/2001 | 01",
+                               "G EMPRESA: 051234567890 - OBRA CENTRAL",
+                               "D DAVI | 100.00000.00-4 | 10/02/2004 | 07"};
+    const QStringList segundo{"G PROTOCOLO: 22223333.44445555.66667777.88889999",
+                              "G EMPRESA: 44.555.666/0001-33 - EMPRESA B"};
+    const TRelatorio todos = TRelSolicitacaoSaldo(f.Banco()).Montar();
+    EXPECT_EQ(todos.Texto(), (cabecalho + primeiro + segundo)) << Texto(todos);
+    EXPECT_EQ(TRelSolicitacaoSaldo(f.Banco()).Montar("2222333344445555.6666777788889999").Texto(),
+              cabecalho + segundo);
+    EXPECT_EQ(TRelSolicitacaoSaldo(f.Banco()).Montar(QString(), {kCei}).Texto(),
+              (cabecalho + QStringList{primeiro[0], primeiro[4], primeiro[5]}));
+    EXPECT_TRUE(TRelSolicitacaoSaldo(f.Banco()).Montar("66666666").Vazio());
+}
+
+// The request listings with nothing to print answer the plain box's text, not RE0086; the
+// command line takes their filters as it does the sent files'.
+TEST_F(TListagensTest, ListagensDeSolicitacaoVaziasAvisamSemDados) {
+    const TCatalogoRelatorios catalogo(f.Banco(), f.Instalacao().Pasta(),
+                                       QDateTime(QDate(2005, 6, 1), QTime(9, 0)));
+    // A sent rescission file is none of theirs.
+    ASSERT_TRUE(f.Arquivo(F::Configuracao())->Gerar());
+    for (const char* nome : {"reenvios", "solicitacoes-saldo"}) {
+        SCOPED_TRACE(nome);
+        const auto vazio = catalogo.Montar(nome, {});
+        EXPECT_EQ(vazio.documento, nullptr);
+        EXPECT_EQ(vazio.textoVazio, "Não há dados para gerar o relatório");
+        EXPECT_TRUE(vazio.mensagem.isEmpty());
+        EXPECT_TRUE(catalogo.Montar(nome, {{"inscricao", "12a"}}).erro.contains("Inscrição inválida"));
+        EXPECT_TRUE(catalogo.Montar(nome, {{"ordem", "nome"}}).erro.contains("Filtro desconhecido: ordem"));
+    }
+    Protocolo("12345678", QDateTime(QDate(2005, 6, 2), QTime(9, 15)), 6);
+    EnvioEmpresa("12345678", QDateTime(QDate(2005, 6, 2), QTime(9, 15)), 1, F::kEmpresaA, 1);
+    const auto reenvios = catalogo.Montar("reenvios", {{"protocolo", "1234.5678"}});
+    ASSERT_NE(reenvios.documento, nullptr);
+    EXPECT_EQ(reenvios.documento->Paginas(), 1);
+    EXPECT_EQ(catalogo.Montar("enviados", {{"protocolo", "12345678"}}).mensagem, "RE0086");
 }

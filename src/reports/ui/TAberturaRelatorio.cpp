@@ -29,7 +29,11 @@ void TAberturaRelatorio::Listagem(const QString& nome, QWidget* pai, TDBUtils* b
     TCatalogoRelatorios::TResultado resultado =
         TCatalogoRelatorios(acesso, QString(), QDateTime::currentDateTime()).Montar(nome, filtros);
     if (!resultado.documento) {
-        SemDados();
+        if (resultado.textoVazio.isEmpty())
+            SemDados();
+        else if (TApresentadorMensagem* apresentador = TUtilitarios::Instancia().Apresentador())
+            apresentador->ExibirCaixaSistema(resultado.textoVazio, QStringLiteral("ZORV Eletrônica"),
+                                             TIconeCaixa::Informacao);
         return;
     }
     TfrmVisualizarRelatorio visualizacao(std::move(resultado.documento), pai);
