@@ -1,7 +1,6 @@
 #include "TfrmEntrada.h"
 
 #include "TApresentadorMensagem.h"
-#include "TAvisoIndisponivel.h"
 #include "TDialogoArquivoFolha.h"
 #include "TFabricaFrames.h"
 #include "TFramePadrao.h"
@@ -9,6 +8,7 @@
 #include "TTarefaArquivo.h"
 #include "TUtilitarios.h"
 #include "TfrmProgImporta.h"
+#include "TfrmRestaurarBackup.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -112,9 +112,9 @@ void TfrmEntrada::Avancar() {
     else if (m_Opcoes[CadastrarResponsavel]->isChecked())
         MostrarCadastro();
     else if (m_Opcoes[RestaurarBackup]->isChecked())
-        Restaurar(QStringLiteral("Restaurar Backup"));
+        Restaurar(TfrmRestaurarBackup::ModoAtual);
     else if (m_Opcoes[RestaurarBackupAntigo]->isChecked())
-        Restaurar(QStringLiteral("Restaurar Backup versão 1.3.3"));
+        Restaurar(TfrmRestaurarBackup::ModoAntigo);
 }
 
 void TfrmEntrada::ImportarFolhaPagamento() {
@@ -192,8 +192,17 @@ void TfrmEntrada::ExibirNoSelecionado() {
     Voltar();
 }
 
-void TfrmEntrada::Restaurar(const QString& funcao) {
-    TAvisoIndisponivel::Avisar(funcao);
+void TfrmEntrada::Restaurar(int modo) {
+    try {
+        TfrmRestaurarBackup restauracao(TIbxUtils::Instancia(), modo, this);
+        if (m_EscolhaArquivoBackup)
+            restauracao.DefinirEscolhaArquivo(m_EscolhaArquivoBackup);
+        restauracao.show();
+        restauracao.Avancar();
+        restauracao.reject();
+    } catch (const std::exception&) {
+        // A failed restore told its message already; the first run goes on.
+    }
     // A restore that left a company in the database ends the first run.
     if (!TIbxUtils::Instancia()
              .Query(QStringLiteral("SELECT FIRST 1 NU_INSCRICAO FROM SFGTBG02_EMPRESA"))

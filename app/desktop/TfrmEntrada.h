@@ -44,6 +44,10 @@ public:
     void DefinirEscolhaArquivoFolha(std::function<QString(QWidget*)> escolha) {
         m_EscolhaArquivoFolha = std::move(escolha);
     }
+    // How the restore window chooses its archive; by default its open dialog.
+    void DefinirEscolhaArquivoBackup(std::function<QString(QWidget*, const QString&)> escolha) {
+        m_EscolhaArquivoBackup = std::move(escolha);
+    }
 
     // What the embedded frame asks of its window: nothing here but going back to the options
     // when the frame's edits are discarded.
@@ -67,7 +71,7 @@ private:
     void ImportarFolhaPagamento();
     void MostrarCadastro();
     void GravarResponsavel();
-    void Restaurar(const QString& funcao);
+    void Restaurar(int modo);
     void Centralizar();
     void DefinirAltura(int altura);
 
@@ -80,5 +84,6 @@ private:
     QPushButton* m_Cancelar;
     TFramePadrao* m_Frame = nullptr;
     std::function<QString(QWidget*)> m_EscolhaArquivoFolha;
+    std::function<QString(QWidget*, const QString&)> m_EscolhaArquivoBackup;
     std::function<TFramePadrao*(TJanelaPrincipal*, QWidget*)> m_FabricaFrame;
 };

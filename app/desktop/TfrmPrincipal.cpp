@@ -27,7 +27,9 @@
 #include "TfrmAguarde.h"
 #include "TfrmAjuda.h"
 #include "TfrmLocalizar.h"
+#include "TfrmBackup.h"
 #include "TfrmProgImporta.h"
+#include "TfrmRestaurarBackup.h"
 #include "TfrmSobre.h"
 
 #include <QAction>
@@ -228,6 +230,11 @@ void TfrmPrincipal::ConectarComandos() {
     ligar("DesmarcarParticipacao", &TfrmPrincipal::DesmarcarParticipacao);
     ligar("RetirarFechamento", &TfrmPrincipal::RetirarFechamento);
     ligar("ReceberArquivos", &TfrmPrincipal::ReceberArquivos);
+    ligar("FazerBackup", &TfrmPrincipal::FazerBackup);
+    connect(Acao(QStringLiteral("RestaurarBackup")), &QAction::triggered, this,
+            [this] { RestaurarBackup(TfrmRestaurarBackup::ModoAtual); });
+    connect(Acao(QStringLiteral("RestaurarBackupAntigo")), &QAction::triggered, this,
+            [this] { RestaurarBackup(TfrmRestaurarBackup::ModoAntigo); });
     ligar("Ajuda", &TfrmPrincipal::Ajuda);
     ligar("Sobre", &TfrmPrincipal::Sobre);
 
@@ -253,7 +260,7 @@ void TfrmPrincipal::ConectarComandos() {
          {"Simulacao", "ArquivosEnviados", "ConsultaSaldoRescisorio", "ArquivoReenvioRejeitado", "Guias",
           "RelatorioOcorrenciaSaldo", "RelatorioOcorrenciaChave", "CarregarGuiasProcessadas",
           "CarregarSaldoRescisorio", "CarregarOcorrenciaChave", "SolicitarSaldoRescisorio",
-          "SolicitarReenvio", "ImportarIndices", "FazerBackup", "RestaurarBackup", "RestaurarBackupAntigo",
+          "SolicitarReenvio", "ImportarIndices",
           "ImprimirGuia"}) {
         QAction* acao = Acao(QString::fromLatin1(nome));
         connect(acao, &QAction::triggered, this,
@@ -585,6 +592,21 @@ void TfrmPrincipal::ReceberArquivos() {
 
 void TfrmPrincipal::Ajuda() {
     TfrmAjuda::Abrir(this);
+}
+
+void TfrmPrincipal::FazerBackup() {
+    TfrmBackup backup(Banco(), this);
+    backup.exec();
+}
+
+void TfrmPrincipal::RestaurarBackup(int modo) {
+    TfrmRestaurarBackup restauracao(Banco(), modo, this);
+    // The register was replaced: the tree is built again from the database.
+    restauracao.DefinirAoRestaurar([this] {
+        TArvore::Instancia().RecarregarArvore();
+        AtualizarArvore(0);
+    });
+    restauracao.exec();
 }
 
 void TfrmPrincipal::Sobre() {

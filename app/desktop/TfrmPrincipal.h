@@ -92,6 +92,10 @@ public slots:
     void DesmarcarParticipacao();
     void RetirarFechamento();
     void ReceberArquivos();
+    // "Backup do Sistema".
+    void FazerBackup();
+    // "Restaurar Backup" in mode 0 (this release's archives) or 1 (release 1.3.3).
+    void RestaurarBackup(int modo);
     void Ajuda();
     void Sobre();
 

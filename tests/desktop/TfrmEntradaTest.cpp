@@ -1,4 +1,7 @@
 #include "TfrmEntrada.h"
+#include "TAmbiente.h"
+#include "TBackup.h"
+#include "TfrmRestaurarBackup.h"
 #include "TAplicacaoTeste.h"
 #include "TEdicao.h"
 #include "TFramePadrao.h"
@@ -146,13 +149,35 @@ TEST_F(TfrmEntradaTest, ImportacaoSemArquivoEscolhidoNadaFaz) {
     EXPECT_TRUE(m_Janela.BotaoAvancar()->isEnabled());
 }
 
-TEST_F(TfrmEntradaTest, RestaurarAvisaQueAindaNaoEstaDisponivel) {
+// Both restore options open the restore window in their mode; the first run ends only when
+// the restore left a company in the database.
+TEST_F(TfrmEntradaTest, RestaurarAbreAJanelaDeRestauracaoEFechaComEmpresa) {
+    // An archive of a small register, made before the database is emptied.
+    m_Instalacao.RegistroPequeno();
+    const QString arquivo = m_Instalacao.Instalacao().PastaVask() + "/registro.zip";
+    TBackup backup(m_Instalacao.Banco());
+    ASSERT_TRUE(backup.Gerar(arquivo, m_Instalacao.Instalacao().PastaTemp(),
+                             TAmbiente::Instancia().Configuracao().SenhaBackup()));
+    backup.ExcluirTudo();
+
+    QStringList modos;
+    m_Janela.DefinirEscolhaArquivoBackup([&](QWidget* janela, const QString&) {
+        auto* restauracao = qobject_cast<TfrmRestaurarBackup*>(janela);
+        modos << (restauracao != nullptr ? QString::number(restauracao->Modo()) : QStringLiteral("?"));
+        return restauracao != nullptr && restauracao->Modo() == TfrmRestaurarBackup::ModoAtual ? arquivo
+                                                                                              : QString();
+    });
+    // The old-release option with no file chosen: nothing restored, the first run goes on.
     m_Janela.BotaoOpcao(TfrmEntrada::RestaurarBackupAntigo)->setChecked(true);
     Avancar();
-    ASSERT_EQ(m_Instalacao.Gravador().Dialogos().size(), 1u);
-    EXPECT_TRUE(m_Instalacao.Gravador().Dialogos()[0].texto.contains(
-        QStringLiteral("Restaurar Backup versão 1.3.3")));
     EXPECT_TRUE(m_Janela.isVisible());
+    EXPECT_TRUE(m_Instalacao.Codigos().isEmpty());
+    m_Janela.BotaoOpcao(TfrmEntrada::RestaurarBackup)->setChecked(true);
+    Avancar();
+    EXPECT_EQ(modos, (QStringList{"1", "0"}));
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"990255"});
+    EXPECT_FALSE(m_Janela.isVisible());
+    EXPECT_EQ(m_Janela.result(), QDialog::Accepted);
 }
 
 TEST_F(TfrmEntradaTest, CancelarFechaSemEmpresa) {

@@ -11,6 +11,8 @@
 #include "TModalTeste.h"
 #include "TVisualizacaoTeste.h"
 #include "TfrmAjuda.h"
+#include "TfrmBackup.h"
+#include "TfrmRestaurarBackup.h"
 #include "TfrmLocalizar.h"
 #include "TfrmOrdemRelatorioTrabalhador.h"
 #include "TfrmSobre.h"
@@ -413,7 +415,7 @@ TEST_F(TfrmPrincipalTest, ReceberArquivosMostraOResultadoDoCanalOuNada) {
 TEST_F(TfrmPrincipalTest, ComandosDeJanelasFuturasAvisam) {
     m_Instalacao.RegistroPequeno();
     Abrir();
-    for (const char* nome : {"Guias", "FazerBackup", "RelatorioOcorrenciaChave", "CarregarSaldoRescisorio"}) {
+    for (const char* nome : {"Guias", "SolicitarReenvio", "RelatorioOcorrenciaChave", "CarregarSaldoRescisorio"}) {
         m_Instalacao.Gravador().Limpar();
         QAction* acao = m_Janela->Acao(QString::fromLatin1(nome));
         acao->trigger();
@@ -425,6 +427,36 @@ TEST_F(TfrmPrincipalTest, ComandosDeJanelasFuturasAvisam) {
         EXPECT_TRUE(aviso.texto.contains(QStringLiteral("próxima versão")));
     }
     EXPECT_FALSE(m_Janela->Acao("ArquivoReenvioRejeitado")->isVisible());
+}
+
+TEST_F(TfrmPrincipalTest, ComandosDeBackupAbremSuasJanelas) {
+    m_Instalacao.RegistroPequeno();
+    Abrir();
+    struct Caso {
+        const char* acao;
+        const char* legenda;
+        int modo; // -1: the backup window
+    };
+    const Caso casos[] = {{"FazerBackup", "Backup do Sistema", -1},
+                          {"RestaurarBackup", "Restaurar Backup", TfrmRestaurarBackup::ModoAtual},
+                          {"RestaurarBackupAntigo", "Restaurar Backup", TfrmRestaurarBackup::ModoAntigo}};
+    for (const Caso& caso : casos) {
+        m_Instalacao.Gravador().Limpar();
+        QString legenda;
+        int modo = -2;
+        AoAbrirModal([&](QWidget* janela) {
+            legenda = janela->windowTitle();
+            if (qobject_cast<TfrmBackup*>(janela) != nullptr)
+                modo = -1;
+            else if (auto* restauracao = qobject_cast<TfrmRestaurarBackup*>(janela))
+                modo = restauracao->Modo();
+            QTest::keyClick(janela, Qt::Key_Escape);
+        });
+        m_Janela->Acao(QString::fromLatin1(caso.acao))->trigger();
+        EXPECT_EQ(legenda, QString::fromUtf8(caso.legenda)) << caso.acao;
+        EXPECT_EQ(modo, caso.modo) << caso.acao;
+        EXPECT_TRUE(m_Instalacao.Codigos().isEmpty()) << caso.acao;
+    }
 }
 
 TEST_F(TfrmPrincipalTest, LocalizarSelecionaOVinculoEscolhido) {
