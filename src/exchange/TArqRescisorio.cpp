@@ -119,8 +119,6 @@ bool TArqRescisorio::Gerar() {
         m_Envio->Desfazer();
         CopiarArquivo();
         m_ArquivoGuardado = m_Envio->RemoverArquivos(m_Arquivo);
-        if (!sucesso && MensagemResultado().isEmpty())
-            DefinirMensagemResultado(m_Envio->MensagemCanal());
     }
     ConfirmarInconsistencias();
     LiberarAgregados();
@@ -425,6 +423,8 @@ bool TArqRescisorio::Transmitir() {
                 Registrar(kGravacaoFalhou, dados);
             else if (m_Envio->MensagemCanal().isEmpty())
                 DefinirMensagemResultado(QStringLiteral("0173"));
+            else
+                DefinirMensagemResultado(m_Envio->MensagemCanal());
             break;
         case TEnvioArquivo::TFalha::ProtocoloVazio:
             Registrar(kProtocoloVazio, dados);

@@ -4,6 +4,7 @@
 #include "TConfiguracao.h"
 #include "TDBUtils.h"
 #include "TEscopoTransacao.h"
+#include "TTipoArquivoEnvio.h"
 #include "TUtilitarios.h"
 
 #include <QCoreApplication>
@@ -24,12 +25,7 @@ namespace {
 
 constexpr int kSemResultado = -1;
 constexpr int kUltimaRecusaCatalogada = 17;
-
-// The path of a file without its extension.
-QString SemExtensao(const QString& arquivo) {
-    const QFileInfo info(arquivo);
-    return info.path() + QLatin1Char('/') + info.completeBaseName();
-}
+constexpr int kResultadoGravacao = 18;
 
 } // namespace
 
@@ -97,7 +93,9 @@ bool TEnvioArquivo::Iniciar(int tipoArquivo, const QString& certificado) {
 }
 
 bool TEnvioArquivo::GravarLinhas(const QStringList& linhas) {
-    if (!m_Protocolo.TotalizarEnvioEmpresas())
+    // A resend request lists guides, not workers: its companies carry no total to sum.
+    if (m_Protocolo.TipoArquivo() != TTipoArquivoEnvio::SolicitacaoReenvio &&
+        !m_Protocolo.TotalizarEnvioEmpresas())
         return Falhar(TFalha::Banco);
     for (qsizetype i = 0; i < linhas.size(); ++i)
         if (!m_Protocolo.IncluirLinha(static_cast<int>(i + 1), linhas.at(i)))
@@ -107,7 +105,7 @@ bool TEnvioArquivo::GravarLinhas(const QStringList& linhas) {
 
 bool TEnvioArquivo::Transmitir(const QString& arquivo, const QString& servico) {
     m_ResultadoCanal = kSemResultado;
-    m_Protocolo.DefinirNomeArquivo(SemExtensao(arquivo));
+    m_Protocolo.DefinirNomeArquivo(arquivo);
     if (!m_Protocolo.GravarArquivoControle())
         return Falhar(TFalha::Arquivo);
 
@@ -174,7 +172,7 @@ void TEnvioArquivo::Desfazer() {
 QString TEnvioArquivo::RemoverArquivos(const QString& arquivo) const {
     if (arquivo.isEmpty())
         return QString();
-    QFile::remove(SemExtensao(arquivo) + QStringLiteral(".VS1"));
+    QFile::remove(TProtocolo::ArquivoControle(arquivo));
     if (m_Configuracao.GravaArquivo().trimmed().toUpper() == QLatin1String("S"))
         return TArquivosGuardados::Guardar(arquivo, m_Relogio.Agora());
     QFile::remove(arquivo);
@@ -182,6 +180,8 @@ QString TEnvioArquivo::RemoverArquivos(const QString& arquivo) const {
 }
 
 QString TEnvioArquivo::MensagemCanal() const {
+    if (m_ResultadoCanal == kResultadoGravacao)
+        return QStringLiteral("0250");
     if (m_ResultadoCanal < 1 || m_ResultadoCanal > kUltimaRecusaCatalogada)
         return QString();
     return QStringLiteral("%1").arg(156 + m_ResultadoCanal, 4, 10, QLatin1Char('0'));

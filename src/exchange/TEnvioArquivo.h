@@ -70,9 +70,12 @@ public:
     // Starts the transaction (inside a caller's one the caller commits or rolls back) and
     // writes the provisional protocol of the file kind with the certificate text.
     bool Iniciar(int tipoArquivo, const QString& certificado);
-    // The companies' totals from their workers, then every line numbered from 1.
+    // The companies' totals from their workers (a protocol without workers fails, except a
+    // resend request, which lists guides only and has no totals), then every line numbered
+    // from 1.
     bool GravarLinhas(const QStringList& linhas);
-    // Writes the control companion of the ".VSK" file, sends the file with the service and,
+    // Writes the control companion of the file (named exactly as generated: ".VSK", or ".vsk"
+    // for a resend request), sends the file with the service and,
     // on result 0, confirms the protocol under the returned number (its dots removed) and
     // receipt time, with the file identifier the protocol holds.
     bool Transmitir(const QString& arquivo, const QString& servico);
@@ -88,7 +91,8 @@ public:
     TFalha Falha() const { return m_Falha; }
     // The channel's answer to the send; -1 when there was none (not sent, or the call failed).
     int ResultadoCanal() const { return m_ResultadoCanal; }
-    // The four-digit message of a refusal 1 to 17 ("0157" to "0173"); empty otherwise.
+    // The four-digit message of the channel's answer: "0157" to "0173" for the refusals 1 to
+    // 17, "0250" for 18; empty otherwise (0, no answer, an unknown value).
     QString MensagemCanal() const;
     const QString& DataHoraRecibo() const { return m_DataHoraRecibo; }
     const QString& ProtocoloRecebido() const { return m_ProtocoloRecebido; }

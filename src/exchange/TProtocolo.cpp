@@ -368,17 +368,22 @@ std::unique_ptr<TResultado> TProtocolo::EmpregadosDoEnvio(int tipoInscricao, qin
 }
 
 bool TProtocolo::GravarArquivoControle() {
-    const QFileInfo arquivo(m_NomeArquivo + QStringLiteral(".VSK"));
-    if (m_NomeArquivo.isEmpty() || !arquivo.exists())
+    const QFileInfo arquivo(m_NomeArquivo);
+    if (m_NomeArquivo.isEmpty() || !arquivo.isFile())
         return false;
     const QDateTime alteracao = arquivo.lastModified().toLocalTime();
     const QDate dia = alteracao.date();
     const QTime hora = alteracao.time();
     const std::string numero =
         TArquivoControle::NumeroControle(dia.day(), dia.month(), dia.year(), hora.hour(), hora.minute());
-    QFile controle(m_NomeArquivo + QStringLiteral(".VS1"));
+    QFile controle(ArquivoControle(m_NomeArquivo));
     if (!controle.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray linha = QByteArray::fromStdString(numero) + "\r\n";
     return controle.write(linha) == linha.size() && controle.flush();
+}
+
+QString TProtocolo::ArquivoControle(const QString& arquivo) {
+    const QFileInfo info(arquivo);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".VS1");
 }

@@ -76,11 +76,13 @@ public:
     // The distinct worker rows of one company of the protocol, by PIS; nullptr on a failure.
     std::unique_ptr<TResultado> EmpregadosDoEnvio(int tipoInscricao, qint64 inscricao);
 
-    // Writes the control companion of the generated file NomeArquivo() + ".VSK": the file
-    // NomeArquivo() + ".VS1" with one line, the control number of the ".VSK" file's local
-    // last-modification date and time. False when the ".VSK" file does not exist or the
-    // companion cannot be written.
+    // Writes the control companion of the generated file NomeArquivo(), named exactly as it was
+    // generated (".VSK", or ".vsk" for a resend request): ArquivoControle() with one line, the
+    // control number of the file's local last-modification date and time. False when the file
+    // does not exist or the companion cannot be written.
     bool GravarArquivoControle();
+    // The control companion of a generated file: its name with the extension ".VS1".
+    static QString ArquivoControle(const QString& arquivo);
 
     // Clears every field: texts empty, identifier "1", dates null, kind 0, valid "S".
     void LimparCampos() { Limpar(); }
@@ -102,7 +104,7 @@ public:
     void DefinirDataRetorno(TDateTime valor) { m_DataRetorno = valor; }
     const QString& ArquivoValido() const { return m_ArquivoValido; }
     void DefinirArquivoValido(const QString& valor) { m_ArquivoValido = valor; }
-    // The generated file's path without its extension (not stored).
+    // The generated file's path, as generated (not stored).
     const QString& NomeArquivo() const { return m_NomeArquivo; }
     void DefinirNomeArquivo(const QString& valor) { m_NomeArquivo = valor; }
 

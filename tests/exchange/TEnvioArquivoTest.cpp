@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -41,8 +42,8 @@ protected:
         return banco().Query(sql, parametros)->Valor(0).AsInteger();
     }
     // A generated file in the test's folder.
-    QString Arquivo() {
-        const QString caminho = QDir(m_Teste.Pasta()).filePath(QStringLiteral("SolicitacaoIS.VSK"));
+    QString Arquivo(const QString& nome = QStringLiteral("SolicitacaoIS.VSK")) {
+        const QString caminho = QDir(m_Teste.Pasta()).filePath(nome);
         QFile arquivo(caminho);
         arquivo.open(QIODevice::WriteOnly);
         arquivo.write("LINHA\r\n");
@@ -136,6 +137,74 @@ TEST_F(TEnvioArquivoTest, WithoutItsFileNothingIsSent) {
     EXPECT_FALSE(envio.Transmitir(QDir(m_Teste.Pasta()).filePath("NADA.VSK"), TEnvioArquivo::kServicoSaldo));
     EXPECT_EQ(envio.Falha(), TEnvioArquivo::TFalha::Arquivo);
     EXPECT_TRUE(m_Canal.envios.empty());
+}
+
+// Every answer of the channel to a send and the message it gives, whoever sends.
+TEST_F(TEnvioArquivoTest, ChannelResultsGiveTheirMessages) {
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({});
+    struct TCaso {
+        int resultado;
+        QString mensagem;
+    };
+    std::vector<TCaso> casos{{0, QString()}, {18, "0250"}, {19, QString()}, {25, QString()}, {-3, QString()}};
+    for (int resultado = 1; resultado <= 17; ++resultado)
+        casos.push_back({resultado, QStringLiteral("0%1").arg(156 + resultado)});
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.resultado);
+        m_Canal.resultado = caso.resultado;
+        TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+        Preparar(envio);
+        EXPECT_EQ(envio.Transmitir(Arquivo(), TEnvioArquivo::kServicoSaldo), caso.resultado == 0);
+        EXPECT_EQ(envio.ResultadoCanal(), caso.resultado);
+        EXPECT_EQ(envio.MensagemCanal(), caso.mensagem);
+        envio.Desfazer();
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO"), 0);
+}
+
+// A resend request lists guides only, in a file named ".vsk": it is sent under that very
+// name with its ".VS1" companion, and its protocol is kept without any worker.
+TEST_F(TEnvioArquivoTest, ResendRequestWithoutWorkersIsSentUnderItsOwnName) {
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({});
+    TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+    ASSERT_TRUE(envio.Iniciar(6, QStringLiteral("CERTIFICADO")));
+    ASSERT_TRUE(envio.Protocolo().IncluirEnvioEmpresa(
+        {1, 111, QString(), 0, QStringLiteral("858000000013"), TDataHora::DeData(QDate(2010, 7, 12))}));
+    ASSERT_TRUE(envio.GravarLinhas({QStringLiteral("LINHA")}));
+    const QString arquivo = Arquivo(QStringLiteral("VASKRE20100712140509.vsk"));
+    ASSERT_FALSE(QFile::exists(arquivo.chopped(4) + ".VSK"));
+    ASSERT_TRUE(envio.Transmitir(arquivo, TEnvioArquivo::kServicoReenvio));
+    ASSERT_TRUE(envio.Concluir());
+    ASSERT_EQ(m_Canal.envios.size(), 1u);
+    EXPECT_EQ(m_Canal.envios[0].arquivo, arquivo);
+    EXPECT_EQ(m_Canal.envios[0].conteudo, "LINHA\r\n");
+    EXPECT_EQ(m_Canal.envios[0].controle.size(), 12); // ten digits and CR LF
+    EXPECT_TRUE(QFile::exists(arquivo.chopped(4) + ".VS1"));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE CO_PROTOCOLO = '2005060100000042' AND "
+                     "NU_ARQUIVO = 6"),
+              1);
+    EXPECT_EQ(
+        Contar("SELECT COUNT(*) FROM SFGTBG15_ENVIO_EMPRESA WHERE CO_PROTOCOLO = '2005060100000042' AND "
+               "VR_TOTAL_RECOLHIDO IS NULL"),
+        1);
+    envio.RemoverArquivos(arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo.chopped(4) + ".VS1"));
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// Every other file lists workers: one without any is not sent.
+TEST_F(TEnvioArquivoTest, OtherFilesWithoutWorkersAreRefused) {
+    const TConfiguracao configuracao = TConfiguracao::DeLinhas({});
+    for (const int tipo : {3, 7, 9}) {
+        SCOPED_TRACE(tipo);
+        TEnvioArquivo envio(banco(), m_Utilitarios, configuracao, m_Relogio);
+        ASSERT_TRUE(envio.Iniciar(tipo, QString()));
+        ASSERT_TRUE(envio.Protocolo().IncluirEnvioEmpresa({1, 111, QString(), 0, QString(), NullDate}));
+        EXPECT_FALSE(envio.GravarLinhas({QStringLiteral("LINHA")}));
+        EXPECT_EQ(envio.Falha(), TEnvioArquivo::TFalha::Banco);
+        envio.Desfazer();
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO"), 0);
 }
 
 TEST_F(TEnvioArquivoTest, CallHandedToTheMainThreadRunsThereAndIsWaitedFor) {

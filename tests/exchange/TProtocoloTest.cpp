@@ -212,7 +212,7 @@ TEST_F(TProtocoloTest, ProcessedGuideStampsTheCompanyAndConfirmsItsProtocol) {
 TEST_F(TProtocoloTest, ControlFileHoldsTheControlNumberOfTheFilesModificationTime) {
     const QString nome = QDir(m_Teste.Pasta()).filePath(QStringLiteral("VASK20100712140509"));
     TProtocolo protocolo(&banco());
-    protocolo.DefinirNomeArquivo(nome);
+    protocolo.DefinirNomeArquivo(nome + QStringLiteral(".VSK"));
     EXPECT_FALSE(protocolo.GravarArquivoControle()); // no ".VSK" yet
 
     QFile arquivo(nome + QStringLiteral(".VSK"));
