@@ -420,11 +420,11 @@ CREATE INDEX IX_SFGTBG18_ARQUIVO ON SFGTBG18_INCONSISTENCIA_ARQUIVO (NU_ARQUIVO)
 -- Identification-key occurrence files
 -- ---------------------------------------------------------------------------
 
--- Header of each received file. NU_IDENTIFICADOR_ARQUIVO comes from
--- S_SFGTBG19_RESPONSAVEL_HMLGO. IC_ESTADO_HMLGO: 0 without power of attorney,
--- 1 accepted, 2 rejected.
+-- Header of each received file. NU_IDENTIFICADOR_ARQUIVO is the 20-character
+-- identification of the file's header (a second load of the same file replaces
+-- the first). IC_ESTADO_HMLGO: 0 without power of attorney, 1 accepted, 2 rejected.
 CREATE TABLE SFGTBG19_RESPONSAVEL_HMLGO (
-    NU_IDENTIFICADOR_ARQUIVO       INTEGER NOT NULL,
+    NU_IDENTIFICADOR_ARQUIVO       VARCHAR(20) NOT NULL,
     NU_TIPO_INSCRICAO_RESPONSA     SMALLINT,
     NU_INSCRICAO_RESPONSAVEL       BIGINT,
     NO_RAZAO_SOCIAL                VARCHAR(60),
@@ -437,7 +437,7 @@ CREATE TABLE SFGTBG19_RESPONSAVEL_HMLGO (
 
 -- Companies of a received file. Removed with their file.
 CREATE TABLE SFGTBG20_EMPRESA_HMLGO (
-    NU_IDENTIFICADOR_ARQUIVO       INTEGER NOT NULL,
+    NU_IDENTIFICADOR_ARQUIVO       VARCHAR(20) NOT NULL,
     NU_LINHA_ARQUIVO_EMPRESA       NUMERIC(5,0) NOT NULL,
     NU_IDENTIFICADOR_GUIA          BIGINT,
     NU_ESTABELECIMENTO             BIGINT,
@@ -456,7 +456,7 @@ CREATE TABLE SFGTBG20_EMPRESA_HMLGO (
 -- Worker lines of a received file. Removed with their company and file.
 -- CO_HOMOLOGACAO_TAVRA is the identification key given by the bank.
 CREATE TABLE SFGTBG21_EMPREGADO_HMLGO (
-    NU_IDENTIFICADOR_ARQUIVO       INTEGER NOT NULL,
+    NU_IDENTIFICADOR_ARQUIVO       VARCHAR(20) NOT NULL,
     NU_IDENTIFICADOR_GUIA          BIGINT,
     NU_ESTABELECIMENTO             BIGINT,
     NU_LINHA_ARQUIVO_EMPRESA       NUMERIC(5,0) NOT NULL,

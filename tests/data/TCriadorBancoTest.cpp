@@ -127,6 +127,28 @@ TEST(TCriadorBanco, ProtocolRowsFollowTheProtocolKeyAndItsDeletion) {
         EXPECT_EQ(Contar(banco, tabela), 0) << tabela.toStdString();
 }
 
+// An identification-key file is kept under its header's 20-character identification, and its
+// companies and workers go with it when a second load of that file deletes it.
+TEST(TCriadorBanco, IdentificationKeyRowsAreKeyedByTheFilesIdentificationText) {
+    TBancoTeste teste;
+    TIbxUtils& banco = teste.Banco();
+    const QString identificador = QStringLiteral("2026121310301500A7Z9");
+    banco.Execute("INSERT INTO SFGTBG19_RESPONSAVEL_HMLGO (NU_IDENTIFICADOR_ARQUIVO) VALUES (?)",
+                  {identificador});
+    banco.Execute("INSERT INTO SFGTBG20_EMPRESA_HMLGO (NU_IDENTIFICADOR_ARQUIVO, NU_LINHA_ARQUIVO_EMPRESA) "
+                  "VALUES (?, ?)",
+                  {identificador, 2});
+    banco.Execute("INSERT INTO SFGTBG21_EMPREGADO_HMLGO (NU_IDENTIFICADOR_ARQUIVO, NU_LINHA_ARQUIVO_EMPRESA, "
+                  "NU_LINHA_ARQUIVO_EMPREGADO) VALUES (?, ?, ?)",
+                  {identificador, 2, 3});
+    auto linha = banco.Query("SELECT NU_IDENTIFICADOR_ARQUIVO FROM SFGTBG21_EMPREGADO_HMLGO");
+    EXPECT_EQ(linha->Valor(0).AsString(), identificador);
+    banco.Execute("DELETE FROM SFGTBG19_RESPONSAVEL_HMLGO WHERE NU_IDENTIFICADOR_ARQUIVO = ?",
+                  {identificador});
+    EXPECT_EQ(Contar(banco, "SFGTBG20_EMPRESA_HMLGO"), 0);
+    EXPECT_EQ(Contar(banco, "SFGTBG21_EMPREGADO_HMLGO"), 0);
+}
+
 TEST(TCriadorBanco, ScriptsSplitAtLineEndingSemicolons) {
     const QStringList comandos = TCriadorBanco::Comandos("-- comment\n\nCREATE TABLE A (\n  X INTEGER\n);\n"
                                                          "INSERT INTO A VALUES ('a;b');\n  -- trailing\n");
