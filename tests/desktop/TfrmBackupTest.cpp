@@ -2,6 +2,7 @@
 #include "TApresentadorMensagem.h"
 #include "TBackup.h"
 #include "TInstalacaoDesktopTeste.h"
+#include "TModalTeste.h"
 #include "TResultado.h"
 #include "TfrmBackup.h"
 #include "TfrmRestaurarBackup.h"
@@ -62,6 +63,8 @@ protected:
         int recargas = 0;
         janela.DefinirEscolhaArquivo([&](QWidget*, const QString&) { return arquivo; });
         janela.DefinirAoRestaurar([&] { ++recargas; });
+        // Shown without modality, so that the first modal window is the one the restore opens.
+        janela.setModal(false);
         janela.show();
         QTest::mouseClick(janela.BotaoAvancar(), Qt::LeftButton);
         const bool fechou = !janela.isVisible();
@@ -113,6 +116,23 @@ TEST_F(TfrmBackupTest, BackupDeOutraVersaoPerguntaAntesDeRestaurar) {
                   ->Campo("N")
                   .AsString(),
               "1");
+}
+
+// "Sim" to 990477 revalidates the restored register; the inconsistent bonds it finds are
+// offered (990478) and "Sim" opens the closing-inconsistency report.
+TEST_F(TfrmBackupTest, RevalidacaoComInconsistenciasOfereceORelatorio) {
+    const QString arquivo = FazerBackup();
+    m_Instalacao.Banco().Execute("UPDATE SFGTBT22_PARAMETRO_SISTEMA SET CO_VERSAO_SISTEMA = '9.9.9'");
+    m_Instalacao.Gravador().DefinirResposta(TBotaoMensagem::ResultadoSim);
+    QString relatorio;
+    AoAbrirModal([&](QWidget* janela) {
+        relatorio = janela->objectName();
+        janela->close();
+    });
+    EXPECT_TRUE(Restaurar(arquivo));
+    EXPECT_EQ(m_Instalacao.Codigos(), (QStringList{"990477", "990478"}));
+    EXPECT_EQ(relatorio, "frmVisualizarRelatorio");
+    EXPECT_FALSE(m_Instalacao.Banco().Query("SELECT FIRST 1 1 FROM SFGTBG18_INCONSISTENCIA_ARQUIVO")->Vazio());
 }
 
 TEST_F(TfrmBackupTest, ArquivoRecusadoAvisaENaoMudaNada) {
