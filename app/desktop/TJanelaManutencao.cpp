@@ -53,6 +53,7 @@ void TJanelaManutencao::Mostrar(const QString& mensagem) {
     m_Cancelar->setEnabled(false);
     m_Mensagem->setText(mensagem);
     m_Mensagem->repaint();
+    emit MensagemMostrada(mensagem);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

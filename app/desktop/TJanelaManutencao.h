@@ -22,6 +22,10 @@ public:
     QString Mensagem() const;
     bool Ocupada() const { return m_Ocupada; }
 
+signals:
+    // A line was shown (every step of the job says what it does).
+    void MensagemMostrada(const QString& mensagem);
+
 public slots:
     virtual void Avancar() = 0;
     void reject() override;

@@ -8,9 +8,15 @@ namespace {
 constexpr int kRepintura = 200;
 } // namespace
 
-TProgressoJanela::TProgressoJanela(QProgressBar* barra) : m_Barra(barra) {
+TProgressoJanela::TProgressoJanela(QProgressBar* barra, std::function<void(int)> etapa)
+    : m_Barra(barra), m_Etapa(std::move(etapa)) {
     m_Barra->setRange(0, 0);
     m_Barra->setValue(0);
+}
+
+void TProgressoJanela::MarcarEtapa(int etapa) {
+    if (m_Etapa && etapa >= 1 && etapa <= 4)
+        m_Etapa(etapa);
 }
 
 void TProgressoJanela::DefinirMaximo(int maximo) {

@@ -2,6 +2,8 @@
 
 #include "TProgressoTarefa.h"
 
+#include <functional>
+
 class QProgressBar;
 
 // The progress of a maintenance job shown in its own window's bar while the job runs on the
@@ -9,12 +11,15 @@ class QProgressBar;
 // rows. The job cannot be cancelled from here (the window's buttons are disabled meanwhile).
 class TProgressoJanela : public TProgressoTarefa {
 public:
-    explicit TProgressoJanela(QProgressBar* barra);
+    // `etapa` is told the steps the job begins (1 to 4).
+    explicit TProgressoJanela(QProgressBar* barra, std::function<void(int)> etapa = {});
 
+    void MarcarEtapa(int etapa) override;
     void DefinirMaximo(int maximo) override;
     void Avancar(bool cresce) override;
 
 private:
     QProgressBar* m_Barra;
+    std::function<void(int)> m_Etapa;
     int m_Unidades = 0;
 };

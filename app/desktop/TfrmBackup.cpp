@@ -82,7 +82,10 @@ void TfrmBackup::Avancar() {
     QString codigo = QStringLiteral("0107");
     if (m_Banco.Conectado()) {
         try {
-            TProgressoJanela progresso(Barra());
+            TProgressoJanela progresso(Barra(), [this](int etapa) {
+                if (etapa == 2)
+                    Mostrar(QStringLiteral("Aguarde compactação do Backup!"));
+            });
             TBackup backup(m_Banco, &progresso);
             gerado = backup.Gerar(arquivo.trimmed(), temp, TAmbiente::Instancia().Configuracao().SenhaBackup());
             if (!gerado && !backup.CodigoErro().isEmpty())

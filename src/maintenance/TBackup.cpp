@@ -70,6 +70,8 @@ bool TBackup::Gerar(const QString& arquivoZip, const QString& pastaTemp, const Q
     m_CodigoErro.clear();
     m_TextoErro.clear();
     ExcluirArquivos(pastaTemp);
+    if (m_Progresso != nullptr)
+        m_Progresso->MarcarEtapa(1);
     const bool exportado = Exportar(pastaTemp);
     if (!exportado) {
         ExcluirArquivos(pastaTemp);
@@ -80,6 +82,8 @@ bool TBackup::Gerar(const QString& arquivoZip, const QString& pastaTemp, const Q
     for (const QString& nome : TTabelasBackup::NomesArquivos())
         if (QFileInfo::exists(Caminho(pastaTemp, nome)))
             arquivos << Caminho(pastaTemp, nome);
+    if (m_Progresso != nullptr)
+        m_Progresso->MarcarEtapa(2);
     TArquivoZip zip;
     QFile::remove(arquivoZip);
     const bool compactado = zip.Compactar(arquivoZip, arquivos, senha);

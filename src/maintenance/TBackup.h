@@ -20,6 +20,7 @@ class TProgressoTarefa;
 //
 // Operations answer false on failure with the message number in CodigoErro() and the
 // engine's text in TextoErro(). Progress: one unit per row; Cancelado() stops and rolls back.
+// Gerar marks step 1 while it exports and step 2 while it packs the files.
 class TBackup {
 public:
     explicit TBackup(TDBUtils& banco, TProgressoTarefa* progresso = nullptr);

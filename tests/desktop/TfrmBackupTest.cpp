@@ -50,6 +50,8 @@ protected:
             escolhido = QDir(pasta).filePath(nome);
             return escolhido;
         });
+        QObject::connect(&janela, &TJanelaManutencao::MensagemMostrada,
+                         [this](const QString& mensagem) { m_Mensagens << mensagem; });
         janela.show();
         QTest::mouseClick(janela.BotaoAvancar(), Qt::LeftButton);
         EXPECT_EQ(janela.result(), QDialog::Accepted);
@@ -65,6 +67,8 @@ protected:
         janela.DefinirAoRestaurar([&] { ++recargas; });
         // Shown without modality, so that the first modal window is the one the restore opens.
         janela.setModal(false);
+        QObject::connect(&janela, &TJanelaManutencao::MensagemMostrada,
+                         [this](const QString& mensagem) { m_Mensagens << mensagem; });
         janela.show();
         QTest::mouseClick(janela.BotaoAvancar(), Qt::LeftButton);
         const bool fechou = !janela.isVisible();
@@ -80,6 +84,7 @@ protected:
 
     QApplication& m_Aplicacao = AplicacaoTeste(); // before any widget
     TInstalacaoDesktopTeste m_Instalacao;
+    QStringList m_Mensagens; // the lines the windows showed
 };
 } // namespace
 
@@ -92,13 +97,17 @@ TEST_F(TfrmBackupTest, BackupERestauracaoPelasJanelasDevolvemOsDados) {
         << info.fileName().toStdString();
     ASSERT_TRUE(info.isFile());
     EXPECT_TRUE(m_Instalacao.Codigos().isEmpty());
+    EXPECT_EQ(m_Mensagens, (QStringList{"Aguarde geração do Backup!", "Aguarde compactação do Backup!"}));
     EXPECT_TRUE(QDir(m_Instalacao.Instalacao().PastaTemp()).entryList({"*.txt"}).isEmpty());
 
     // The register changes after the backup; the restore brings it back as it was.
     m_Instalacao.Empresa(55666777000144, "LOJA NOVA LTDA");
     m_Instalacao.Banco().Execute("DELETE FROM SFGTBG05_ALTERACAO_CADASTRAL");
     ASSERT_NE(Conteudo(m_Instalacao.Banco()), antes);
+    m_Mensagens.clear();
     EXPECT_TRUE(Restaurar(arquivo));
+    EXPECT_EQ(m_Mensagens, (QStringList{"Aguarde validação do Backup!", "Aguarde restauração do Backup!",
+                                        "Preparando visualização da tela!"}));
     EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"990255"}); // same version: no question
     EXPECT_EQ(Conteudo(m_Instalacao.Banco()), antes);
     EXPECT_TRUE(QDir(m_Instalacao.Instalacao().PastaTemp()).entryList({"*.txt"}).isEmpty());
