@@ -10,6 +10,7 @@ PACKAGES=(
   libarchive-dev libssl-dev openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xauth qt6-translations-l10n poppler-utils eatmydata
+  zip unzip
 )
 
 missing=()

@@ -83,8 +83,7 @@ TEST_F(TBackupTest, AnEmptyDatabaseRestoredFromTheArchiveHoldsEveryRowAndGenerat
 TEST_F(TBackupTest, TheArchiveIsAnOrdinaryEncryptedZipBothWays) {
     const QString unzip = QStandardPaths::findExecutable("unzip");
     const QString zip = QStandardPaths::findExecutable("zip");
-    if (unzip.isEmpty() || zip.isEmpty())
-        GTEST_SKIP() << "zip and unzip are needed";
+    ASSERT_FALSE(unzip.isEmpty() || zip.isEmpty()) << "zip and unzip come with the set-up script";
     ASSERT_TRUE(TBackup(origem.Banco()).Gerar(Zip(), Temp(), kSenha));
     EXPECT_EQ(QProcess::execute(unzip, {"-qq", "-P", kSenha, "-t", Zip()}), 0);
     EXPECT_NE(QProcess::execute(unzip, {"-qq", "-P", "outra", "-t", Zip()}), 0);
