@@ -15,6 +15,7 @@
 #include "TComandoInit.h"
 #include "TComandoParticipacao.h"
 #include "TComandoProtocolos.h"
+#include "TComandoReceber.h"
 #include "TComandoRelatorio.h"
 #include "TComandoResponsavel.h"
 #include "TComandoRestaurar.h"
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoSimular>());
     comandos.push_back(std::make_unique<TComandoImportarFolha>());
     comandos.push_back(std::make_unique<TComandoRelatorio>());
+    comandos.push_back(std::make_unique<TComandoReceber>());
     comandos.push_back(std::make_unique<TComandoCarregarRetorno>());
     comandos.push_back(std::make_unique<TComandoGuias>());
     comandos.push_back(std::make_unique<TComandoProtocolos>());
@@ -118,7 +120,7 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("caminho")});
     parser.addOption({QStringLiteral("modo"),
                       QStringLiteral("Tipo do arquivo devolvido: 4 guias processadas; 2 saldo e 3 chave de "
-                                     "identificação ainda não disponíveis (carregar-retorno)."),
+                                     "identificação ainda não disponíveis (receber, carregar-retorno)."),
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("guias-validadas"),
                       QStringLiteral("O arquivo devolvido é de guias validadas (carregar-retorno).")});

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -523,4 +526,66 @@ TEST(ZorvCliFechamento, ArquivoGeradoGuardadoECopiado) {
     const QByteArray bytes = Ler(copia);
     EXPECT_TRUE(bytes.startsWith("00")) << bytes.left(20).toStdString();
     EXPECT_EQ(Ler(guardado), bytes);
+}
+
+namespace {
+
+// Runs the bank simulator over the case's channel folder (found, as the program finds it,
+// through the registry the environment names).
+TExecucaoCli RodarBanco(TCasoFechamento& caso, const QStringList& argumentos) {
+    QProcess processo;
+    processo.setProcessEnvironment(caso.Ambiente());
+    processo.start(QStringLiteral(ZORV_BANCO), argumentos);
+    processo.waitForFinished(120000);
+    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+            QString::fromUtf8(processo.readAllStandardError())};
+}
+
+} // namespace
+
+// The whole road on the command line: closed and sent through the channel, answered by the
+// simulator, then "receber" downloads, lists, loads and deletes the processed guides; a second
+// "receber" finds nothing. Modes not loadable yet are wrong usage.
+TEST(ZorvCliFechamento, ReceberCarregaAsGuiasProcessadasDaCaixaPostalEAsExclui) {
+    TCasoFechamento caso;
+    for (const QString& modo : {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")}) {
+        const TExecucaoCli recusado = caso.Rodar({"receber", "--modo", modo});
+        EXPECT_EQ(recusado.codigo, 2) << modo.toStdString() << Saidas(recusado);
+    }
+    const TExecucaoCli fechar = caso.Rodar({"fechar", "--yes"});
+    ASSERT_EQ(fechar.codigo, 0) << Saidas(fechar);
+    const TExecucaoCli banco =
+        RodarBanco(caso, {"--quitacao", "12/03/2026", "--processamento", "13/03/2026"});
+    ASSERT_EQ(banco.codigo, 0) << Saidas(banco);
+
+    const TExecucaoCli receber = caso.Rodar({"receber"});
+    ASSERT_EQ(receber.codigo, 0) << Saidas(receber);
+    EXPECT_TRUE(QRegularExpression("GUIAS_PROCESSADAS_[0-9A-F]{32}\\.vsp  \\d\\d/\\d\\d/\\d{4}  carregado: 2 "
+                                   "guia\\(s\\) de empresa, 3 linha\\(s\\) de trabalhador; 3 vínculo\\(s\\)")
+                    .match(receber.saida)
+                    .hasMatch())
+        << Saidas(receber);
+    EXPECT_TRUE(receber.saida.contains("Arquivos recebidos: 1; carregados: 1; recusados ou não obtidos: 0."))
+        << Saidas(receber);
+
+    auto conexao = Conectar(caso.Home());
+    EXPECT_EQ(conexao
+                  ->Query("SELECT COUNT(*) FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE IC_ESTADO_MOVIMENTO = 3")
+                  ->Valor(0)
+                  .AsInteger(),
+              3);
+    conexao.reset();
+    const TExecucaoCli guias = caso.Rodar({"guias", "processadas", "--json"});
+    ASSERT_EQ(guias.codigo, 0) << Saidas(guias);
+    const QJsonArray lista = QJsonDocument::fromJson(guias.saida.toUtf8()).array();
+    ASSERT_EQ(lista.size(), 2) << Saidas(guias);
+    for (const QJsonValue& guia : lista)
+        EXPECT_EQ(guia.toObject()["processamento"].toString(), "13/03/2026");
+    EXPECT_TRUE(QDir(caso.Caixa("INBOX")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    const TExecucaoCli denovo = caso.Rodar({"receber"});
+    EXPECT_EQ(denovo.codigo, 0) << Saidas(denovo);
+    EXPECT_FALSE(denovo.saida.contains("Arquivos recebidos")) << Saidas(denovo);
+    EXPECT_TRUE(denovo.saida.contains("CT0260"))
+        << Saidas(denovo);
 }

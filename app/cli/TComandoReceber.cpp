@@ -1,0 +1,137 @@
+#include "TComandoReceber.h"
+
+#include "TAmbiente.h"
+#include "TApresentadorMensagem.h"
+#include "TArvore.h"
+#include "TBarraProgresso.h"
+#include "TIbxUtils.h"
+#include "TModoRecepcao.h"
+#include "TProgressoTerminal.h"
+#include "TRecepcaoArquivos.h"
+#include "TRecepcaoCaixaPostal.h"
+#include "TRelogio.h"
+#include "TSessaoCli.h"
+#include "TTextoTerminal.h"
+#include "TUtilitarios.h"
+#include "TVerificadorCertificadoCanal.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kErro = 1;
+constexpr int kInformacao = 2;
+
+const QStringList kEtapas{QStringLiteral("Validando arquivo"), QStringLiteral("Validando informações"),
+                          QStringLiteral("Incluindo informações na base")};
+
+QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r) {
+    using S = TRecepcaoCaixaPostal::TSituacao;
+    switch (r.situacao) {
+    case S::Carregada:
+        return QStringLiteral("carregado: %1 guia(s) de empresa, %2 linha(s) de trabalhador; %3 vínculo(s) "
+                              "processado(s)")
+            .arg(r.guias)
+            .arg(r.trabalhadores)
+            .arg(static_cast<qulonglong>(r.vinculosProcessados));
+    case S::Recusada:
+        return QStringLiteral("recusado: nada foi gravado (") + r.mensagem.trimmed() + QLatin1Char(')');
+    case S::Interrompida:
+        return QStringLiteral("interrompido: nada foi gravado");
+    case S::NaoObtida:
+        return QStringLiteral("não obtido (") + r.codigo + QStringLiteral("): continua na caixa postal");
+    }
+    return QString();
+}
+
+} // namespace
+
+int TComandoReceber::Executar(TContextoCli& contexto) {
+    QStringList argumentos = contexto.argumentos;
+    int modo = TModoRecepcao::GuiasProcessadas;
+    const qsizetype opcaoModo = argumentos.indexOf(QStringLiteral("--modo"));
+    if (opcaoModo >= 0) {
+        bool numero = false;
+        modo = argumentos.value(opcaoModo + 1).toInt(&numero);
+        if (!numero)
+            modo = 0;
+        argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
+    }
+    if (modo == TModoRecepcao::Saldo)
+        return ErroUso(contexto, QStringLiteral("O recebimento do arquivo de saldo rescisório (--modo 2) ainda "
+                                                "não está disponível."));
+    if (modo == TModoRecepcao::ChaveIdentificacao)
+        return ErroUso(contexto, QStringLiteral("O recebimento do arquivo de ocorrência chave de identificação "
+                                                "(--modo 3) ainda não está disponível."));
+    if (!TRecepcaoCaixaPostal::ModoDisponivel(modo))
+        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas)."));
+    if (!argumentos.isEmpty())
+        return ErroUso(contexto, QStringLiteral("Argumento não reconhecido: ") + argumentos.first());
+    if (contexto.json)
+        return ErroUso(contexto, QStringLiteral("O recebimento não tem saída JSON."));
+
+    TSessaoCli sessao(contexto.instalacao);
+    if (!sessao.Pronta())
+        return 1;
+    TAmbiente& ambiente = sessao.Ambiente();
+    if (ambiente.Configuracao().ModoTesteCanal()) {
+        contexto.erro << "Modo de teste (SELECIONA_ARQUIVO_TELVIA = N): a caixa postal não é consultada. "
+                         "Carregue o arquivo com \"zorv-cli carregar-retorno --modo 4 ARQUIVO\".\n";
+        return 1;
+    }
+    TUtilitarios& utilitarios = TUtilitarios::Instancia();
+    TArvore& arvore = TArvore::Instancia();
+    arvore.Construir();
+
+    // What the bank left is first brought to the mailbox (certificate check included).
+    TVerificadorCertificadoCanal certificado(utilitarios, ambiente.Configuracao());
+    TRecepcaoArquivos recepcao(sessao.Banco(), utilitarios, ambiente, certificado);
+    contexto.saida.flush();
+    const int baixado = recepcao.Receber();
+    if (baixado != 0 && baixado != 1)
+        return 1;
+
+    TRecepcaoCaixaPostal caixa(sessao.Banco(), utilitarios, modo, &arvore);
+    if (ambiente.Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+        caixa.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
+    std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> mensagens;
+    const int listado = caixa.Listar(mensagens);
+    if (listado == TRecepcaoCaixaPostal::kNadaAguardando) {
+        utilitarios.ExibirMensagem(QStringLiteral("CT0260"), kInformacao, 0,
+                                   QStringLiteral("Guias Processadas na TAVRA"), 0, TBotaoMensagem::OK);
+        return 0;
+    }
+    if (listado != 0) {
+        utilitarios.ExibirMensagem(QStringLiteral("CT0259"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
+        return 1;
+    }
+
+    int carregados = 0;
+    for (const TRecepcaoCaixaPostal::TMensagemCaixa& mensagem : mensagens) {
+        TBarraProgresso barra(contexto.erro);
+        TRecepcaoCaixaPostal::TResultadoMensagem resultado;
+        {
+            TProgressoTerminal progresso(barra, kEtapas);
+            caixa.DefinirProgresso(&progresso);
+            resultado = caixa.Importar(mensagem);
+            caixa.DefinirProgresso(nullptr);
+        }
+        barra.Terminar(resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Carregada);
+        if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Carregada)
+            ++carregados;
+        contexto.saida << TTextoTerminal::Visivel(mensagem.arquivo) << "  " << mensagem.dataGeracao << "  "
+                       << Desfecho(resultado);
+        if (resultado.resultadoExclusao > 0)
+            contexto.saida << " (não foi excluído da caixa postal: resultado " << resultado.resultadoExclusao
+                           << ')';
+        contexto.saida << '\n';
+        if (!resultado.arquivoGuardado.isEmpty())
+            contexto.saida << "  Cópia do arquivo recebido: " << resultado.arquivoGuardado << '\n';
+        contexto.saida.flush();
+    }
+    const int total = static_cast<int>(mensagens.size());
+    contexto.saida << "Arquivos recebidos: " << total << "; carregados: " << carregados
+                   << "; recusados ou não obtidos: " << total - carregados << ".\n";
+    return carregados == total ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+#include "TRecepcaoCaixaPostal.h"
+
+#include "TArqRetornoGuia.h"
+#include "TModoRecepcao.h"
+#include "TUtilitarios.h"
+
+#include <QStringList>
+
+TRecepcaoCaixaPostal::TRecepcaoCaixaPostal(TDBUtils& banco, TUtilitarios& utilitarios, int modo, TArvore* arvore)
+    : m_Banco(banco), m_Utilitarios(utilitarios), m_Modo(modo), m_Arvore(arvore) {}
+
+QByteArray TRecepcaoCaixaPostal::TipoCaixa(int modo) {
+    switch (modo) {
+    case TModoRecepcao::Saldo:
+        return QByteArrayLiteral("VSS");
+    case TModoRecepcao::ChaveIdentificacao:
+        return QByteArrayLiteral("VSR");
+    case TModoRecepcao::GuiasProcessadas:
+        return QByteArrayLiteral("VSP");
+    default:
+        return {};
+    }
+}
+
+bool TRecepcaoCaixaPostal::ModoDisponivel(int modo) { return modo == TModoRecepcao::GuiasProcessadas; }
+
+void TRecepcaoCaixaPostal::DefinirGuarda(const QString& pastaTemp, const QDateTime& momento) {
+    m_PastaGuarda = pastaTemp;
+    m_MomentoGuarda = momento;
+}
+
+int TRecepcaoCaixaPostal::Listar(std::vector<TMensagemCaixa>& mensagens) {
+    mensagens.clear();
+    const QByteArray tipo = TipoCaixa(m_Modo);
+    if (tipo.isEmpty())
+        return kNadaAguardando; // a mode without a mailbox kind lists nothing
+    QStringList lista;
+    const int resultado = m_Utilitarios.ConsultarVASK(lista, tipo, 1, QString::fromLatin1(kCaixa));
+    if (resultado != 0)
+        return resultado;
+    // Three entries per message: id, file name, generation date.
+    for (qsizetype i = 0; i + 2 < lista.size(); i += 3) {
+        bool numero = false;
+        const qint32 id = lista[i].trimmed().toInt(&numero);
+        if (numero)
+            mensagens.push_back({id, lista[i + 1], lista[i + 2]});
+    }
+    return mensagens.empty() ? kNadaAguardando : 0;
+}
+
+TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TMensagemCaixa& mensagem) {
+    TResultadoMensagem resultado;
+    if (!ModoDisponivel(m_Modo))
+        return resultado; // no loader for the mode: nothing is fetched
+    const QString caixa = QString::fromLatin1(kCaixa);
+    QByteArray conteudo;
+    const int obtido = m_Utilitarios.ObterArqMsgVASK(mensagem.id, conteudo, caixa);
+    if (obtido != 0) {
+        // Not fetched: not loaded, and it stays in the mailbox.
+        resultado.codigo = obtido == kNadaAguardando ? QStringLiteral("CT0262") : QStringLiteral("CT0261");
+        return resultado;
+    }
+    {
+        TArqRetornoGuia carga(&m_Banco, TArqRetornoGuia::kProcessadas, m_Arvore);
+        carga.DefinirProgresso(m_Progresso);
+        if (!m_PastaGuarda.isEmpty())
+            carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
+        const bool sucesso = carga.Carregar(conteudo);
+        resultado.situacao = sucesso           ? TSituacao::Carregada
+                             : carga.Cancelado() ? TSituacao::Interrompida
+                                                 : TSituacao::Recusada;
+        resultado.mensagem = carga.MensagemResultado();
+        resultado.guias = carga.GuiasGravadas();
+        resultado.trabalhadores = carga.TrabalhadoresGravados();
+        resultado.vinculosProcessados = carga.VinculosProcessados().size();
+        resultado.arquivoGuardado = carga.ArquivoGuardado();
+    }
+    // Processed guides: a fetched message is deleted whatever its load gave.
+    resultado.resultadoExclusao = m_Utilitarios.ExcluirVASK(mensagem.id, caixa);
+    return resultado;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+#include <cstddef>
+#include <vector>
+
+class TArvore;
+class TDBUtils;
+class TProgressoTarefa;
+class TUtilitarios;
+
+// What waits in the bank's mailbox for one receiving mode (TModoRecepcao): the messages of the
+// mode's kind are listed, each is fetched into memory, handed to the mode's loader and then
+// deleted by the mode's rule. Processed guides (mode 4) are the mode loaded here: a fetched
+// message is deleted whether its load succeeded or not; one whose fetch failed stays.
+class TRecepcaoCaixaPostal {
+public:
+    // One message of the list: its id in the mailbox, file name and generation date
+    // ("dd/mm/yyyy", as the channel gives it).
+    struct TMensagemCaixa {
+        qint32 id = 0;
+        QString arquivo;
+        QString dataGeracao;
+    };
+
+    enum class TSituacao {
+        Carregada,    // loaded and stored
+        Recusada,     // the loader refused it: nothing stored (see MensagemResultado)
+        Interrompida, // the load was cancelled: nothing stored
+        NaoObtida,    // the fetch failed (CT0261) or the message was gone (CT0262): not loaded
+    };
+
+    struct TResultadoMensagem {
+        TSituacao situacao = TSituacao::NaoObtida;
+        // The message code of a failed fetch ("CT0261" or "CT0262"); empty otherwise.
+        QString codigo;
+        // The loader's result text.
+        QString mensagem;
+        int guias = 0;
+        int trabalhadores = 0;
+        std::size_t vinculosProcessados = 0;
+        // The result of the deletion (ExcluirVASK), or -1 when the message was not deleted.
+        int resultadoExclusao = -1;
+        // The copy of the bytes kept by the loader (GRAVA_ARQUIVO), when made.
+        QString arquivoGuardado;
+    };
+
+    static constexpr int kNadaAguardando = 999;
+    static constexpr char kCaixa[] = "INBOX";
+
+    TRecepcaoCaixaPostal(TDBUtils& banco, TUtilitarios& utilitarios, int modo, TArvore* arvore = nullptr);
+
+    // The mailbox kind of a mode: "VSS" (2), "VSR" (3), "VSP" (4); empty for a mode without one.
+    static QByteArray TipoCaixa(int modo);
+    // Whether this class can load the mode's files.
+    static bool ModoDisponivel(int modo);
+
+    // Progress of each load (not owned); none by default.
+    void DefinirProgresso(TProgressoTarefa* progresso) { m_Progresso = progresso; }
+    // Keeps a copy of every loaded file in the scratch folder (GRAVA_ARQUIVO = "S").
+    void DefinirGuarda(const QString& pastaTemp, const QDateTime& momento);
+
+    // Lists the mode's messages. Answers the channel's result: 0 listed, 999 nothing waits
+    // (the list is empty), 1 the mailbox could not be read (CT0259).
+    int Listar(std::vector<TMensagemCaixa>& mensagens);
+    // Fetches, loads and deletes one listed message.
+    TResultadoMensagem Importar(const TMensagemCaixa& mensagem);
+
+private:
+    TDBUtils& m_Banco;
+    TUtilitarios& m_Utilitarios;
+    int m_Modo;
+    TArvore* m_Arvore;
+    TProgressoTarefa* m_Progresso = nullptr;
+    QString m_PastaGuarda;
+    QDateTime m_MomentoGuarda;
+};
