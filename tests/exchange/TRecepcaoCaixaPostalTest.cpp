@@ -1,0 +1,70 @@
+#include "TRecepcaoCaixaPostal.h"
+
+#include "TFixturaCanal.h"
+#include "TFixturaFechamento.h"
+#include "TModoRecepcao.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using F = TFixturaFechamento;
+using S = TRecepcaoCaixaPostal::TSituacao;
+
+class TRecepcaoCaixaPostalTest : public TFixturaCanal {
+protected:
+    // Leaves a processed-guides file for the program and brings it to the mailbox.
+    void Deixar(const QString& nome, const QByteArray& conteudo) {
+        ASSERT_TRUE(QDir().mkpath(Caixa(QStringLiteral("Entrada/VSP"))));
+        Escrever(Caixa(QStringLiteral("Entrada/VSP/") + nome), conteudo);
+        ASSERT_EQ(m_Canal.ReceberVASK(QStringLiteral("VASK")), 0);
+    }
+    QStringList Mensagens() const {
+        return QDir(Caixa(QStringLiteral("INBOX"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+};
+
+// A processed-guides message is deleted once fetched, even when its load is refused; one whose
+// fetch failed is not loaded and stays, to be fetched again later.
+TEST_F(TRecepcaoCaixaPostalTest, FetchedMessageIsDeletedEvenWhenRefusedAndAFailedFetchStays) {
+    F f;
+    f.Utilitarios().DefinirCanal(&m_Canal);
+    TRecepcaoCaixaPostal recepcao(f.Banco(), f.Utilitarios(), TModoRecepcao::GuiasProcessadas);
+    std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> lista;
+    EXPECT_EQ(recepcao.Listar(lista), TRecepcaoCaixaPostal::kNadaAguardando);
+    EXPECT_TRUE(lista.empty());
+
+    Deixar(QStringLiteral("GUIAS_QUEBRADAS.vsp"), "isto nao e um arquivo de guias\r\n");
+    ASSERT_EQ(recepcao.Listar(lista), 0);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].arquivo, QStringLiteral("GUIAS_QUEBRADAS.vsp"));
+    EXPECT_EQ(lista[0].dataGeracao.size(), 10);
+
+    for (const auto& [forcado, codigo] : {std::pair{1, "CT0261"}, std::pair{999, "CT0262"}}) {
+        Forcar(QStringLiteral("ObterArqMsgVASK"), forcado);
+        const TRecepcaoCaixaPostal::TResultadoMensagem falha = recepcao.Importar(lista[0]);
+        EXPECT_EQ(falha.situacao, S::NaoObtida);
+        EXPECT_EQ(falha.codigo, QString::fromLatin1(codigo));
+        EXPECT_EQ(falha.resultadoExclusao, -1);
+        EXPECT_EQ(Mensagens().size(), 1);
+    }
+    Forcar(QStringLiteral("ObterArqMsgVASK"), 0);
+
+    const TRecepcaoCaixaPostal::TResultadoMensagem recusada = recepcao.Importar(lista[0]);
+    EXPECT_EQ(recusada.situacao, S::Recusada);
+    EXPECT_FALSE(recusada.mensagem.isEmpty());
+    EXPECT_EQ(recusada.guias, 0);
+    EXPECT_EQ(recusada.resultadoExclusao, 0);
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(recepcao.Listar(lista), TRecepcaoCaixaPostal::kNadaAguardando);
+
+    // A mailbox that cannot be read, and the kinds of each mode.
+    Forcar(QStringLiteral("ConsultarVASK"), 1);
+    EXPECT_EQ(recepcao.Listar(lista), 1);
+    EXPECT_EQ(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::Saldo), QByteArray("VSS"));
+    EXPECT_EQ(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::ChaveIdentificacao), QByteArray("VSR"));
+    EXPECT_TRUE(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::ReenvioRejeitado).isEmpty());
+}
+
+} // namespace
