@@ -5,13 +5,12 @@
 #include "TArvore.h"
 #include "TBarraProgresso.h"
 #include "TIbxUtils.h"
-#include "TInconsistencia.h"
+#include "TInconsistenciasRetornoCli.h"
 #include "TInterrupcaoCli.h"
 #include "TModoRecepcao.h"
 #include "TProgressoTerminal.h"
 #include "TRelogio.h"
 #include "TSessaoCli.h"
-#include "TTextoInconsistencia.h"
 #include "TTextoTerminal.h"
 
 #include <QFileInfo>
@@ -24,21 +23,6 @@ namespace {
 
 const QStringList kEtapas{QStringLiteral("Validando arquivo"), QStringLiteral("Validando informações"),
                           QStringLiteral("Incluindo informações na base")};
-
-QJsonArray Inconsistencias(TIbxUtils& banco) {
-    QJsonArray linhas;
-    TInconsistencia inconsistencias(&banco);
-    if (!inconsistencias.ListarGuiasProcessadas())
-        return linhas;
-    for (; !inconsistencias.Fim(); inconsistencias.Proximo())
-        linhas.append(QJsonObject{
-            {"mensagem", QString::number(inconsistencias.Mensagem()).rightJustified(4, QLatin1Char('0'))},
-            {"registro", inconsistencias.Registro().trimmed()},
-            {"linha", inconsistencias.Linha()},
-            {"conteudo", inconsistencias.ConteudoCampo().trimmed()},
-            {"texto", TTextoInconsistencia::Texto(inconsistencias)}});
-    return linhas;
-}
 
 } // namespace
 
@@ -98,7 +82,7 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     if (!contexto.json)
         barra.Terminar(sucesso);
 
-    const QJsonArray inconsistencias = sucesso || cancelado ? QJsonArray() : Inconsistencias(sessao.Banco());
+    const QJsonArray inconsistencias = sucesso || cancelado ? QJsonArray() : TInconsistenciasRetornoCli::Listar(sessao.Banco());
     const QString resultado = sucesso     ? QStringLiteral("carregado")
                               : cancelado ? QStringLiteral("interrompido")
                                           : QStringLiteral("recusado");
@@ -120,13 +104,7 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
                        << " linha(s) de trabalhador; " << processados << " vínculo(s) processado(s).\n";
     } else if (!cancelado) {
         contexto.saida << "Arquivo recusado: nada foi gravado.\n";
-        for (const QJsonValue& valor : inconsistencias) {
-            const QJsonObject i = valor.toObject();
-            contexto.saida << "Linha " << i["linha"].toInt() << "  registro "
-                           << TTextoTerminal::Visivel(i["registro"].toString()) << "  "
-                           << i["mensagem"].toString() << " - "
-                           << TTextoTerminal::Visivel(i["texto"].toString()) << '\n';
-        }
+        TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);
     }
     return sucesso ? 0 : 1;
 }

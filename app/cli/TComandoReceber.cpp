@@ -5,6 +5,7 @@
 #include "TArvore.h"
 #include "TBarraProgresso.h"
 #include "TIbxUtils.h"
+#include "TInconsistenciasRetornoCli.h"
 #include "TModoRecepcao.h"
 #include "TProgressoTerminal.h"
 #include "TRecepcaoArquivos.h"
@@ -15,6 +16,7 @@
 #include "TUtilitarios.h"
 #include "TVerificadorCertificadoCanal.h"
 
+#include <QDir>
 #include <algorithm>
 #include <vector>
 
@@ -36,7 +38,9 @@ QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r) {
             .arg(r.trabalhadores)
             .arg(static_cast<qulonglong>(r.vinculosProcessados));
     case S::Recusada:
-        return QStringLiteral("recusado: nada foi gravado (") + r.mensagem.trimmed() + QLatin1Char(')');
+        return r.mensagem.trimmed().isEmpty()
+                   ? QStringLiteral("recusado: nada foi gravado")
+                   : QStringLiteral("recusado: nada foi gravado (") + r.mensagem.trimmed() + QLatin1Char(')');
     case S::Interrompida:
         return QStringLiteral("interrompido: nada foi gravado");
     case S::NaoObtida:
@@ -75,16 +79,12 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
     if (!sessao.Pronta())
         return 1;
     TAmbiente& ambiente = sessao.Ambiente();
-    if (ambiente.Configuracao().ModoTesteCanal()) {
-        contexto.erro << "Modo de teste (SELECIONA_ARQUIVO_TELVIA = N): a caixa postal não é consultada. "
-                         "Carregue o arquivo com \"zorv-cli carregar-retorno --modo 4 ARQUIVO\".\n";
-        return 1;
-    }
     TUtilitarios& utilitarios = TUtilitarios::Instancia();
     TArvore& arvore = TArvore::Instancia();
     arvore.Construir();
 
-    // What the bank left is first brought to the mailbox (certificate check included).
+    // What the bank left is first brought to the mailbox (certificate check included; in test
+    // mode nothing goes through the channel and RA0494 says so).
     TVerificadorCertificadoCanal certificado(utilitarios, ambiente.Configuracao());
     TRecepcaoArquivos recepcao(sessao.Banco(), utilitarios, ambiente, certificado);
     contexto.saida.flush();
@@ -93,6 +93,12 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         return 1;
 
     TRecepcaoCaixaPostal caixa(sessao.Banco(), utilitarios, modo, &arvore);
+    if (ambiente.Configuracao().ModoTesteCanal()) {
+        caixa.DefinirModoTeste(contexto.instalacao.PastaVask());
+        contexto.saida << "Modo de teste: a caixa postal não é consultada; é carregado o arquivo de teste "
+                       << QDir(contexto.instalacao.PastaVask()).filePath(TRecepcaoCaixaPostal::ArquivoTeste(modo))
+                       << ".\n";
+    }
     if (ambiente.Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
         caixa.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
     std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> mensagens;
@@ -126,6 +132,9 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
             contexto.saida << " (não foi excluído da caixa postal: resultado " << resultado.resultadoExclusao
                            << ')';
         contexto.saida << '\n';
+        if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada)
+            TInconsistenciasRetornoCli::Escrever(TInconsistenciasRetornoCli::Listar(sessao.Banco()), contexto.saida,
+                                                 QStringLiteral("  "));
         if (!resultado.arquivoGuardado.isEmpty())
             contexto.saida << "  Cópia do arquivo recebido: " << resultado.arquivoGuardado << '\n';
         contexto.saida.flush();

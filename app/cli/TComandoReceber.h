@@ -7,8 +7,8 @@
 // balance file and 3 identification-key occurrences are refused as not available yet, code 2),
 // then fetches, loads and deletes each message in turn, one line per message (name, generation
 // date, outcome) and a summary. A processed-guides message is deleted once fetched, loaded or
-// refused. In test mode (SELECIONA_ARQUIVO_TELVIA = "N") the mailbox is not consulted and the
-// command refuses: the files are loaded with "carregar-retorno". Code 0 when every message was
+// refused. In test mode (SELECIONA_ARQUIVO_TELVIA = "N") the mailbox is not consulted: the test
+// file "VASK/VASK20040604100403.vsk" of the installation is loaded, and nothing is deleted. Code 0 when every message was
 // loaded (or none waited), 1 when one was refused, not fetched or the channel failed, 2 wrong
 // usage.
 class TComandoReceber : public TComandoCli {

@@ -4,6 +4,7 @@
 #include "TModoRecepcao.h"
 #include "TUtilitarios.h"
 
+#include <QDir>
 #include <QStringList>
 
 TRecepcaoCaixaPostal::TRecepcaoCaixaPostal(TDBUtils& banco, TUtilitarios& utilitarios, int modo, TArvore* arvore)
@@ -22,6 +23,19 @@ QByteArray TRecepcaoCaixaPostal::TipoCaixa(int modo) {
     }
 }
 
+QString TRecepcaoCaixaPostal::ArquivoTeste(int modo) {
+    switch (modo) {
+    case TModoRecepcao::Saldo:
+        return QStringLiteral("Teste_Saldo.txt");
+    case TModoRecepcao::ChaveIdentificacao:
+        return QStringLiteral("OCORRENCIA_CHAVE_IDENTIFICACAO.txt");
+    case TModoRecepcao::GuiasProcessadas:
+        return QStringLiteral("VASK20040604100403.vsk");
+    default:
+        return {};
+    }
+}
+
 bool TRecepcaoCaixaPostal::ModoDisponivel(int modo) { return modo == TModoRecepcao::GuiasProcessadas; }
 
 void TRecepcaoCaixaPostal::DefinirGuarda(const QString& pastaTemp, const QDateTime& momento) {
@@ -34,6 +48,10 @@ int TRecepcaoCaixaPostal::Listar(std::vector<TMensagemCaixa>& mensagens) {
     const QByteArray tipo = TipoCaixa(m_Modo);
     if (tipo.isEmpty())
         return kNadaAguardando; // a mode without a mailbox kind lists nothing
+    if (!m_PastaTeste.isEmpty()) {
+        mensagens.push_back({0, ArquivoTeste(m_Modo), QStringLiteral("02/02/2004")});
+        return 0;
+    }
     QStringList lista;
     const int resultado = m_Utilitarios.ConsultarVASK(lista, tipo, 1, QString::fromLatin1(kCaixa));
     if (resultado != 0)
@@ -52,9 +70,10 @@ TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TM
     TResultadoMensagem resultado;
     if (!ModoDisponivel(m_Modo))
         return resultado; // no loader for the mode: nothing is fetched
+    const bool teste = !m_PastaTeste.isEmpty();
     const QString caixa = QString::fromLatin1(kCaixa);
     QByteArray conteudo;
-    const int obtido = m_Utilitarios.ObterArqMsgVASK(mensagem.id, conteudo, caixa);
+    const int obtido = teste ? 0 : m_Utilitarios.ObterArqMsgVASK(mensagem.id, conteudo, caixa);
     if (obtido != 0) {
         // Not fetched: not loaded, and it stays in the mailbox.
         resultado.codigo = obtido == kNadaAguardando ? QStringLiteral("CT0262") : QStringLiteral("CT0261");
@@ -65,7 +84,8 @@ TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TM
         carga.DefinirProgresso(m_Progresso);
         if (!m_PastaGuarda.isEmpty())
             carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
-        const bool sucesso = carga.Carregar(conteudo);
+        const bool sucesso = teste ? carga.CarregarArquivo(QDir(m_PastaTeste).filePath(ArquivoTeste(m_Modo)))
+                                   : carga.Carregar(conteudo);
         resultado.situacao = sucesso           ? TSituacao::Carregada
                              : carga.Cancelado() ? TSituacao::Interrompida
                                                  : TSituacao::Recusada;
@@ -75,6 +95,8 @@ TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TM
         resultado.vinculosProcessados = carga.VinculosProcessados().size();
         resultado.arquivoGuardado = carga.ArquivoGuardado();
     }
+    if (teste)
+        return resultado; // nothing was fetched, nothing is deleted
     // Processed guides: a fetched message is deleted whatever its load gave.
     resultado.resultadoExclusao = m_Utilitarios.ExcluirVASK(mensagem.id, caixa);
     return resultado;

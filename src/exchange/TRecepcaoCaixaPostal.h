@@ -16,6 +16,10 @@ class TUtilitarios;
 // mode's kind are listed, each is fetched into memory, handed to the mode's loader and then
 // deleted by the mode's rule. Processed guides (mode 4) are the mode loaded here: a fetched
 // message is deleted whether its load succeeded or not; one whose fetch failed stays.
+//
+// In test mode (SELECIONA_ARQUIVO_TELVIA = "N") the mailbox is not consulted: the list holds the
+// mode's one test file, dated "02/02/2004", which is read from the installation's "VASK" folder;
+// nothing is fetched or deleted.
 class TRecepcaoCaixaPostal {
 public:
     // One message of the list: its id in the mailbox, file name and generation date
@@ -63,10 +67,16 @@ public:
     // Keeps a copy of every loaded file in the scratch folder (GRAVA_ARQUIVO = "S").
     void DefinirGuarda(const QString& pastaTemp, const QDateTime& momento);
 
+    // Test mode: the mailbox is replaced by the test files of `pastaVask`.
+    void DefinirModoTeste(const QString& pastaVask) { m_PastaTeste = pastaVask; }
+    // The test file of a mode: "Teste_Saldo.txt" (2), "OCORRENCIA_CHAVE_IDENTIFICACAO.txt" (3),
+    // "VASK20040604100403.vsk" (4); empty for a mode without one.
+    static QString ArquivoTeste(int modo);
+
     // Lists the mode's messages. Answers the channel's result: 0 listed, 999 nothing waits
     // (the list is empty), 1 the mailbox could not be read (CT0259).
     int Listar(std::vector<TMensagemCaixa>& mensagens);
-    // Fetches, loads and deletes one listed message.
+    // Fetches, loads and deletes one listed message (in test mode: loads the test file).
     TResultadoMensagem Importar(const TMensagemCaixa& mensagem);
 
 private:
@@ -75,6 +85,7 @@ private:
     int m_Modo;
     TArvore* m_Arvore;
     TProgressoTarefa* m_Progresso = nullptr;
+    QString m_PastaTeste;
     QString m_PastaGuarda;
     QDateTime m_MomentoGuarda;
 };

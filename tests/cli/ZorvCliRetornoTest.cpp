@@ -165,3 +165,31 @@ TEST_F(ZorvCliRetornoTest, ModesAreTheReceivingOnesAndValidatedGuidesHaveTheirOw
 }
 
 } // namespace
+
+namespace {
+
+// In test mode "receber" does not consult the mailbox: it loads the installation's test file,
+// refused with 0151 while it is missing.
+TEST_F(ZorvCliRetornoTest, ReceberEmModoDeTesteCarregaOArquivoDeTesteDaInstalacao) {
+    Escrever(home + "/VASK/VASK.ini", "SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=N\n");
+    const TExecucaoCli ausente = Rodar({"receber"});
+    EXPECT_EQ(ausente.codigo, 1) << ausente.saida.toStdString() << ausente.erro.toStdString();
+    EXPECT_TRUE(ausente.saida.contains("VASK20040604100403.vsk  02/02/2004  recusado"))
+        << ausente.saida.toStdString();
+    EXPECT_TRUE(ausente.saida.contains("0151")) << ausente.saida.toStdString();
+    EXPECT_EQ(Lista({"guias", "processadas"}).size(), 0);
+
+    TRespostaGuiasProcessadas banco;
+    banco.DefinirDataQuitacao(QDate(2026, 3, 12));
+    banco.DefinirDataProcessamento(QDate(2026, 3, 13));
+    Escrever(home + "/VASK/VASK20040604100403.vsk", banco.Responder(Ler(enviado)));
+    const TExecucaoCli receber = Rodar({"receber", "--modo", "4"});
+    ASSERT_EQ(receber.codigo, 0) << receber.saida.toStdString() << receber.erro.toStdString();
+    EXPECT_TRUE(receber.saida.contains("Modo de teste")) << receber.saida.toStdString();
+    EXPECT_TRUE(receber.saida.contains("VASK20040604100403.vsk  02/02/2004  carregado: 2 guia(s) de empresa"))
+        << receber.saida.toStdString();
+    EXPECT_EQ(Lista({"guias", "processadas"}).size(), 2);
+    EXPECT_TRUE(QFile::exists(home + "/VASK/VASK20040604100403.vsk"));
+}
+
+} // namespace
