@@ -3,6 +3,7 @@
 #include "TAmbiente.h"
 #include "TConsultasSistema.h"
 #include "TConversao.h"
+#include "TDataHora.h"
 #include "TIbxUtils.h"
 #include "TMarcaIndicesDemonstracao.h"
 #include "TSessaoCli.h"
@@ -46,6 +47,8 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
         return 1;
     }
     const TConfiguracao& configuracao = ambiente.Configuracao();
+    // The index tables are loaded when they give a pro-rata notice date (the opening's own rule).
+    const bool indicesCarregados = TDataHora::EhData(ambiente.DataEditalProrata());
 
     if (contexto.json) {
         QJsonObject objeto;
@@ -61,6 +64,7 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
         if (demonstracao)
             objeto[QStringLiteral("editalDemonstracao")] =
                 indicesDemonstracao.Edital().toString(QStringLiteral("yyyy-MM"));
+        objeto[QStringLiteral("indicesCarregados")] = indicesCarregados;
         objeto[QStringLiteral("empresas")] = empresas;
         objeto[QStringLiteral("primeiraExecucao")] = primeiraExecucao;
         contexto.saida << QJsonDocument(objeto).toJson(QJsonDocument::Indented);
@@ -76,7 +80,11 @@ int TComandoStatus::Executar(TContextoCli& contexto) {
                        << '\n'
                        << "Índices:                "
                        << (demonstracao ? TMarcaIndicesDemonstracao::Aviso(indicesDemonstracao.Edital())
-                                        : QStringLiteral("tabelas carregadas"))
+                           : indicesCarregados ? QStringLiteral("tabelas carregadas")
+                                               : QStringLiteral("tabelas não carregadas: importe a tabela "
+                                                                "oficial de índices ou, para conhecer o "
+                                                                "sistema, use zorv-cli indices demo "
+                                                                "--edital AAAA-MM"))
                        << '\n'
                        << "Empresas cadastradas:   " << empresas << '\n';
         if (primeiraExecucao)

@@ -73,6 +73,11 @@ TEST_F(ZorvCliTest, InitCreatesAnInstallationThatStartsUp) {
     EXPECT_EQ(objeto["selecionaArquivoTelvia"].toString(), "S");
     EXPECT_EQ(objeto["dataPagamento"].toString(), "");
     EXPECT_EQ(objeto["dataEditalProrata"].toString(), "");
+    EXPECT_FALSE(objeto["indicesCarregados"].toBool());
+    const TSaida texto = ZorvCli(Home(), {"status"});
+    EXPECT_TRUE(
+        texto.saida.contains(QStringLiteral("Índices:                tabelas não carregadas: importe")))
+        << texto.saida.toStdString();
     EXPECT_FALSE(QFile::exists(Home() + "/VASK/TEMP/sobra.txt"));
     EXPECT_TRUE(QDir(Home() + "/VASK/TEMP/sub").exists());
 }
@@ -133,6 +138,7 @@ TEST_F(ZorvCliTest, CollectionDatesAndTheSqlLogFollowTheDatabaseAndTheSettings) 
     const QJsonObject objeto = QJsonDocument::fromJson(status.saida.toUtf8()).object();
     EXPECT_EQ(objeto["dataPagamento"].toString(), "15/12/2026");
     EXPECT_EQ(objeto["dataEditalProrata"].toString(), "01/12/2026");
+    EXPECT_TRUE(objeto["indicesCarregados"].toBool());
     EXPECT_EQ(objeto["selecionaArquivoTelvia"].toString(), "N");
     EXPECT_TRUE(objeto["logSql"].toBool());
     QFile log(Home() + "/VASKBD.log");
