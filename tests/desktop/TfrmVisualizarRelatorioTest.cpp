@@ -104,6 +104,23 @@ TEST(TfrmVisualizarRelatorioTest, FolheiaAmpliaESalvaEmPdf) {
 
 // With ZORV_CAPTURAS naming a folder, writes the preview of a guide and of a listing (the
 // documentation's screenshots).
+// On a small screen the preview opens inside it, over the window that asked for it, portrait
+// and landscape alike.
+TEST(TfrmVisualizarRelatorioTest, AbreDentroDaTelaPequena) {
+    AplicacaoTeste();
+    QWidget dono;
+    dono.setGeometry(20, 20, 700, 500);
+    dono.show();
+    for (const bool paisagem : {false, true}) {
+        TfrmVisualizarRelatorio janela(paisagem ? std::unique_ptr<TDocumento>(Listagem()) : Guia(), &dono);
+        janela.show();
+        QApplication::processEvents();
+        const QRect externo = janela.frameGeometry();
+        EXPECT_TRUE(kTelaPrincipalTeste.contains(externo))
+            << externo.x() << "," << externo.y() << " " << externo.width() << "x" << externo.height();
+    }
+}
+
 TEST(TfrmVisualizarRelatorioTest, Captura) {
     const QString pasta = qEnvironmentVariable("ZORV_CAPTURAS");
     if (pasta.isEmpty())

@@ -1,10 +1,12 @@
 #include "TfrmVisualizarRelatorio.h"
 
+#include "TColocacaoJanela.h"
 #include "TDocumento.h"
 #include "TImagemDocumento.h"
 #include "TSaidaPdf.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +95,10 @@ TfrmVisualizarRelatorio::TfrmVisualizarRelatorio(std::unique_ptr<TDocumento> doc
     connect(imprimir, &QPushButton::clicked, this, &TfrmVisualizarRelatorio::AbrirImpressao);
     connect(salvar, &QPushButton::clicked, this, &TfrmVisualizarRelatorio::AbrirSalvarPdf);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
-    resize(m_Documento->Paisagem() ? 1180 : 900, 760);
+    // Over the middle of the window that opened it, inside the screen (smaller on a small one).
+    const QSize tamanho(m_Documento->Paisagem() ? 1180 : 900, 760);
+    const QPoint centro = pai != nullptr ? pai->window()->frameGeometry().center() : QCursor::pos();
+    TColocacaoJanela::Centralizar(*this, tamanho, centro);
     Desenhar();
 }
 
