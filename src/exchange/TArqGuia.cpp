@@ -460,36 +460,22 @@ void TArqGuia::VerificarTotaisEmpresa(int i) {
     if (!TValidacao::TodosNoves(Campo(linha, E::Noves), E::Noves.tamanho))
         Registrar(i, 10, Campo(linha, E::Noves));
     const TTotaisRescisorio& t = m_TotaisEmpresa;
-    const struct {
-        TCampoArquivo campo;
-        qint64 soma;
-        int mensagem;
-    } valores[] = {{E::Depositos, t.depositos, 315},
-                   {E::JAM, t.jam, 316},
-                   {E::MultasDeposito, t.multasDeposito, 317},
-                   {E::Contribuicoes, t.contribuicoes, 318},
-                   {E::MultasContribuicao, t.multasContribuicao, 319},
-                   {E::Remuneracoes, t.remuneracoes, 320},
-                   {E::BasesMulta, t.basesMulta, 321}};
-    for (const auto& valor : valores)
-        if (Numerico(i, valor.campo, "Valor Total: ") && m_EmpresaLegivel &&
-            Campo(linha, valor.campo).toLongLong() != valor.soma)
-            Registrar(i, valor.mensagem, Campo(linha, valor.campo));
-    const struct {
-        TCampoArquivo campo;
-        int quantidade;
-        int mensagem;
-    } contagens[] = {{E::Registros40, t.registros40, 322},
-                     {E::Registros42, t.registros42, 323},
-                     {E::Registros44, t.registros44, 324},
-                     {E::Registros45, t.registros45, 325},
-                     {E::Registros46, t.registros46, 326},
-                     {E::Registros50, 0, 327},
-                     {E::Registros51, 0, 328}};
-    for (const auto& contagem : contagens)
-        if (Numerico(i, contagem.campo, "Quantidade de Registros: ") &&
-            Campo(linha, contagem.campo).toInt() != contagem.quantidade)
-            Registrar(i, contagem.mensagem, Campo(linha, contagem.campo));
+    const TTotalEsperado valores[] = {{E::Depositos, t.depositos, 315},
+                                      {E::JAM, t.jam, 316},
+                                      {E::MultasDeposito, t.multasDeposito, 317},
+                                      {E::Contribuicoes, t.contribuicoes, 318},
+                                      {E::MultasContribuicao, t.multasContribuicao, 319},
+                                      {E::Remuneracoes, t.remuneracoes, 320},
+                                      {E::BasesMulta, t.basesMulta, 321}};
+    CompararTotais(i, valores, "Valor Total: ", m_EmpresaLegivel);
+    const TTotalEsperado contagens[] = {{E::Registros40, t.registros40, 322},
+                                        {E::Registros42, t.registros42, 323},
+                                        {E::Registros44, t.registros44, 324},
+                                        {E::Registros45, t.registros45, 325},
+                                        {E::Registros46, t.registros46, 326},
+                                        {E::Registros50, 0, 327},
+                                        {E::Registros51, 0, 328}};
+    CompararTotais(i, contagens, "Quantidade de Registros: ", true);
 }
 
 void TArqGuia::VerificarTotaisArquivo(int i) {
@@ -498,35 +484,30 @@ void TArqGuia::VerificarTotaisArquivo(int i) {
     if (!TValidacao::TodosNoves(Campo(linha, A::Noves), A::Noves.tamanho))
         Registrar(i, 9, Campo(linha, A::Noves));
     const TTotaisRescisorio& t = m_TotaisArquivo;
-    const struct {
-        TCampoArquivo campo;
-        qint64 soma;
-        int mensagem;
-    } valores[] = {{A::Remuneracoes, t.remuneracoes, 320},
-                   {A::Depositos, t.depositos, 315},
-                   {A::JAM, t.jam, 316},
-                   {A::MultasDeposito, t.multasDeposito, 317},
-                   {A::Contribuicoes, t.contribuicoes, 318},
-                   {A::MultasContribuicao, t.multasContribuicao, 319}};
-    for (const auto& valor : valores)
-        if (Numerico(i, valor.campo, "Valor Total: ") && m_ArquivoLegivel &&
-            Campo(linha, valor.campo).toLongLong() != valor.soma)
-            Registrar(i, valor.mensagem, Campo(linha, valor.campo));
-    const struct {
-        TCampoArquivo campo;
-        int quantidade;
-        int mensagem;
-    } contagens[] = {{A::Registros40, t.registros40, 322},
-                     {A::Registros42, t.registros42, 323},
-                     {A::Registros44, t.registros44, 324},
-                     {A::Registros45, t.registros45, 325},
-                     {A::Registros46, t.registros46, 326},
-                     {A::Registros50, 0, 327},
-                     {A::Registros51, 0, 328}};
-    for (const auto& contagem : contagens)
-        if (Numerico(i, contagem.campo, "Quantidade de Registros: ") &&
-            Campo(linha, contagem.campo).toInt() != contagem.quantidade)
-            Registrar(i, contagem.mensagem, Campo(linha, contagem.campo));
+    const TTotalEsperado valores[] = {{A::Remuneracoes, t.remuneracoes, 320},
+                                      {A::Depositos, t.depositos, 315},
+                                      {A::JAM, t.jam, 316},
+                                      {A::MultasDeposito, t.multasDeposito, 317},
+                                      {A::Contribuicoes, t.contribuicoes, 318},
+                                      {A::MultasContribuicao, t.multasContribuicao, 319}};
+    CompararTotais(i, valores, "Valor Total: ", m_ArquivoLegivel);
+    const TTotalEsperado contagens[] = {{A::Registros40, t.registros40, 322},
+                                        {A::Registros42, t.registros42, 323},
+                                        {A::Registros44, t.registros44, 324},
+                                        {A::Registros45, t.registros45, 325},
+                                        {A::Registros46, t.registros46, 326},
+                                        {A::Registros50, 0, 327},
+                                        {A::Registros51, 0, 328}};
+    CompararTotais(i, contagens, "Quantidade de Registros: ", true);
+}
+
+void TArqGuia::CompararTotais(int i, std::span<const TTotalEsperado> totais, const char* rotulo,
+                              bool comparar) {
+    const QString& linha = Linhas().at(i);
+    for (const TTotalEsperado& total : totais)
+        if (Numerico(i, total.campo, rotulo) && comparar &&
+            Campo(linha, total.campo).toLongLong() != total.esperado)
+            Registrar(i, total.mensagem, Campo(linha, total.campo));
 }
 
 // ---- Consistency -------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <span>
 #include <vector>
 
 // A guides file returned by the bank (processed or validated guides): the rescission file's
@@ -69,6 +70,16 @@ private:
     void VerificarComplemento(int indice);
     void VerificarTotaisEmpresa(int indice);
     void VerificarTotaisArquivo(int indice);
+    // A trailer's field against what the reader added up, with the message of a difference.
+    struct TTotalEsperado {
+        TCampoArquivo campo;
+        qint64 esperado;
+        int mensagem;
+    };
+    // Each field must read as digits (else the rotulo's inconsistency); when `comparar`, one that
+    // differs from what was added up records its message.
+    void CompararTotais(int indice, std::span<const TTotalEsperado> totais, const char* rotulo,
+                        bool comparar);
     // An amount field in hundredths; clears the totals' legibility when it is not digits.
     qint64 Centavos(int indice, const TCampoArquivo& campo, bool& legivel);
 
