@@ -15,8 +15,8 @@
 // SHA-256 leaves out the fields the guide identifiers enter (the bar code and its block digits of
 // every record 10), so a change to when identifiers are issued shows as a change to the first
 // figure alone.
-// FecharEscritorioRelogioReal closes 100 employers of distinct roots on the system clock, so
-// its wall time includes the real pauses (none are needed there).
+// FecharRelogioReal closes on the system clock, so its wall time includes the real pauses: 100
+// employers of distinct roots (none needed) and 20 branches of one root (counted).
 // Also reported: the resident memory before the run, the peak resident memory of the run (VmHWM
 // after a reset) and of the process (getrusage ru_maxrss), the statements per bond, and on the error output
 // the statements that ran most often. Run: build-rel/bench/FechamentoBenchmark
@@ -241,7 +241,9 @@ void FecharColecao(benchmark::State& estado) {
         picoExecucao = MemoriaMiB("VmHWM:");
         pausas = relogio.Pausas();
         esperado = relogio.Esperado();
-        QFile arquivo(tarefa.Arquivo().Arquivo());
+        // With GRAVA_ARQUIVO=S the file written is kept in a dated folder once the run ends.
+        const QString guardado = tarefa.Arquivo().ArquivoGuardado();
+        QFile arquivo(guardado.isEmpty() ? tarefa.Arquivo().Arquivo() : guardado);
         if (arquivo.open(QIODevice::ReadOnly)) {
             const QByteArray dados = arquivo.readAll();
             linhas = dados.count('\n');
@@ -272,12 +274,31 @@ void FecharColecao(benchmark::State& estado) {
     MostrarMaisFrequentes(contador, 12);
 }
 
-// An accounting office: employers of distinct roots, closed on the system clock, so the wall time
-// includes every pause a real run makes (the file's bytes then depend on the time of day).
-void FecharEscritorioRelogioReal(benchmark::State& estado) {
+// The system clock, counting the pauses it makes.
+class TRelogioContador : public TRelogio {
+public:
+    void Esperar(int milissegundos) override {
+        m_Esperado += milissegundos;
+        ++m_Pausas;
+        TRelogio::Esperar(milissegundos);
+    }
+    qint64 Esperado() const { return m_Esperado; }
+    int Pausas() const { return m_Pausas; }
+
+private:
+    qint64 m_Esperado = 0;
+    int m_Pausas = 0;
+};
+
+// Closings on the system clock, so the wall time includes every pause a real run makes (the
+// file's bytes then depend on the time of day): an accounting office (employers of distinct
+// roots, no pause needed) and the branches of one company root (a pause whenever two branches
+// complete within one second, only until the next second begins).
+void FecharRelogioReal(benchmark::State& estado) {
     const int empresas = static_cast<int>(estado.range(0));
     const int vinculosPorEmpresa = static_cast<int>(estado.range(1));
-    TColecao colecao(empresas, vinculosPorEmpresa, 1000000);
+    const bool umaRaiz = estado.range(2) != 0;
+    TColecao colecao(empresas, vinculosPorEmpresa, umaRaiz ? 1000 : 1000000);
     TApresentadorContador apresentador;
     TUtilitarios utilitarios;
     utilitarios.DefinirBanco(&colecao.banco);
@@ -286,12 +307,17 @@ void FecharEscritorioRelogioReal(benchmark::State& estado) {
         {QStringLiteral("SELECIONA_ARQUIVO_TELVIA=N"), QStringLiteral("GRAVA_ARQUIVO=S")});
     const TInstalacao instalacao(colecao.pasta.path());
     bool sucesso = false;
+    int pausas = 0;
+    qint64 esperado = 0;
     for (auto _ : estado) {
+        TRelogioContador relogio;
         TProgressoTarefa progresso;
         TEmissaoIdentificadorGuia emissao;
-        TTarefaFechamento tarefa(&colecao.banco, utilitarios, configuracao, instalacao);
+        TTarefaFechamento tarefa(&colecao.banco, utilitarios, configuracao, instalacao, relogio);
         tarefa.Arquivo().DefinirEmissao(emissao);
         sucesso = tarefa.Executar(progresso);
+        pausas = relogio.Pausas();
+        esperado = relogio.Esperado();
         if (!sucesso)
             std::fprintf(stderr, "closing failed: %s\n", qPrintable(tarefa.Mensagem()));
     }
@@ -299,13 +325,16 @@ void FecharEscritorioRelogioReal(benchmark::State& estado) {
         estado.SkipWithError("the closing did not succeed");
     estado.counters["vinculos"] = empresas * vinculosPorEmpresa;
     estado.counters["empresas"] = empresas;
+    estado.counters["pausas"] = pausas;
+    estado.counters["segundos_pausa"] = static_cast<double>(esperado) / 1000.0;
 }
 
 } // namespace
 
-BENCHMARK(FecharEscritorioRelogioReal)
-    ->Args({100, 100})
-    ->ArgNames({"empresas", "vinculos_por_empresa"})
+BENCHMARK(FecharRelogioReal)
+    ->Args({100, 100, 0})
+    ->Args({20, 500, 1})
+    ->ArgNames({"empresas", "vinculos_por_empresa", "uma_raiz"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
