@@ -25,3 +25,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+
+# The tests also run against a private database server on loopback. Installing the server package
+# would change how the embedded engine behaves for other users of the machine (its lock folder
+# and group), so its files are only unpacked into the checkout's cache folder.
+SERVIDOR_TESTE="$(cd "$(dirname "$0")/.." && pwd)/.cache/firebird-servidor"
+if [ ! -x "$SERVIDOR_TESTE/usr/sbin/firebird" ]; then
+  pacote=$(mktemp -d)
+  chmod 0777 "$pacote" # apt's download user writes there
+  (cd "$pacote" && apt-get download -qq firebird3.0-server 2>/dev/null)
+  mkdir -p "$SERVIDOR_TESTE"
+  dpkg-deb -x "$pacote"/firebird3.0-server_*.deb "$SERVIDOR_TESTE"
+  rm -rf "$pacote"
+fi

@@ -14,6 +14,12 @@ JOBS=$(nproc)
 ./scripts/build.sh -DZORV_WARNINGS_AS_ERRORS=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 eatmydata ctest --test-dir build --output-on-failure -j"$JOBS"
 
+# Offices share one database through a server: the tests of the database layer, the register, the
+# payroll import and the movement and exchange (closing, sending, loading) run once more with
+# their databases opened through a private server on loopback.
+./scripts/servidor-teste.sh eatmydata ctest --test-dir build --output-on-failure -j"$JOBS" \
+  -L '^(data|registration|payroll|movement|exchange)$'
+
 if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
   # The sanitized build uses the other compiler: its warnings are checked too, and it builds
   # faster than GCC does with the sanitizers. A folder made earlier by another compiler is made anew.

@@ -224,6 +224,19 @@ void TIbxUtils::AbrirConexao() {
     }
 }
 
+// A server does not say "the file exists" when asked to create it over an existing database:
+// the database is looked for first. Any failure to attach (no such file, no rights) leaves the
+// creation to report its own failure.
+bool TIbxUtils::ExisteNoServidor() {
+    try {
+        AbrirConexao();
+    } catch (const EBancoDados&) {
+        return false;
+    }
+    Desconectar();
+    return true;
+}
+
 void TIbxUtils::CriarBanco() {
     DefinirConectado(false);
     const bool servidor = TFirebird::EhServidor(CaminhoBanco());
@@ -232,6 +245,10 @@ void TIbxUtils::CriarBanco() {
             QStringLiteral("O arquivo %1 já existe.").arg(CaminhoBanco()), 0,
             QStringLiteral("Já existe um banco de dados em %1; ele não foi alterado.").arg(CaminhoBanco()));
     ConfigurarConexao();
+    if (servidor && ExisteNoServidor())
+        throw EBancoDados(
+            QStringLiteral("O banco de dados %1 já existe.").arg(CaminhoBanco()), 0,
+            QStringLiteral("Já existe um banco de dados em %1; ele não foi alterado.").arg(CaminhoBanco()));
     Desconectar();
     if (!servidor)
         TFirebird::PrepararAmbienteEmbutido();

@@ -40,7 +40,7 @@ public:
     std::unique_ptr<TComando> CriarComando() override;
 
     // Creates a new, empty database at the configured location and stays connected to it.
-    // Refuses (EBancoDados) when a file already exists there.
+    // Refuses (EBancoDados) when a database already exists there (a file, or one the server opens).
     void CriarBanco();
 
     // The failure of the last Query or Execute, when it failed (every statement clears it).
@@ -62,6 +62,7 @@ private:
     auto NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros, Trabalho trabalho);
 
     TTransacao& TransacaoDe(TComando* comando);
+    bool ExisteNoServidor();
     // Remembers the failure; logs it with the statement's text when a log is on.
     void Registrar(const EBancoDados& falha, const QString& sql, const TParametros& parametros);
 

@@ -260,3 +260,23 @@ TEST_F(TIbxUtilsTest, EncerramentoPedidoPorSinalEhRecusado) {
 }
 
 } // namespace
+
+// Through a server too (the test command runs this file once more against one), creating where a
+// database is refuses with the same explanation and leaves the database as it was.
+TEST(TIbxUtilsConexao, CreatingWhereADatabaseIsRefusesAndKeepsIt) {
+    TBancoTeste existente;
+    const int mensagens =
+        existente.Banco().Query("SELECT COUNT(*) AS N FROM SFGTBT13_MENSAGEM_SISTEMA")->Campo("N").AsInteger();
+    ASSERT_GT(mensagens, 0);
+
+    auto criador = existente.NovaConexao(false);
+    try {
+        criador->CriarBanco();
+        ADD_FAILURE() << "created over " << existente.CaminhoBanco().toStdString();
+    } catch (const EBancoDados& falha) {
+        EXPECT_TRUE(falha.Explicacao().contains("Já existe um banco de dados")) << falha.Explicacao().toStdString();
+    }
+    EXPECT_FALSE(criador->Conectado());
+    EXPECT_EQ(existente.Banco().Query("SELECT COUNT(*) AS N FROM SFGTBT13_MENSAGEM_SISTEMA")->Campo("N").AsInteger(),
+              mensagens);
+}

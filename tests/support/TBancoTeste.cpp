@@ -59,9 +59,9 @@ QString TBancoTeste::Modelo() {
 }
 
 TBancoTeste::TBancoTeste() : m_Banco(std::make_unique<TIbxUtils>()) {
-    if (!QFile::copy(Modelo(), CaminhoBanco()))
+    if (!QFile::copy(Modelo(), Arquivo()))
         throw std::runtime_error("could not copy the template database");
-    QFile::setPermissions(CaminhoBanco(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(Arquivo(), QFile::ReadOwner | QFile::WriteOwner);
     Configurar(*m_Banco, CaminhoBanco());
     m_Banco->Connect();
 }
@@ -70,8 +70,13 @@ TBancoTeste::~TBancoTeste() {
     m_Banco.reset();
 }
 
-QString TBancoTeste::CaminhoBanco() const {
+QString TBancoTeste::Arquivo() const {
     return m_Pasta.filePath(QStringLiteral("ZORV.FDB"));
+}
+
+QString TBancoTeste::CaminhoBanco() const {
+    const QString servidor = qEnvironmentVariable("ZORV_TESTE_SERVIDOR");
+    return servidor.isEmpty() ? Arquivo() : servidor + QLatin1Char(':') + Arquivo();
 }
 
 std::unique_ptr<TIbxUtils> TBancoTeste::NovaConexao(bool conectar) const {
