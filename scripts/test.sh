@@ -27,9 +27,11 @@ if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
     rm -rf build-asan
   fi
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ -DZORV_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DZORV_WARNINGS_AS_ERRORS=ON -DZORV_FUZZ=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
   cmake --build build-asan -j"$JOBS"
+  # This run includes a few seconds of each file reader's fuzz target (fuzz/; scripts/fuzz.sh runs
+  # them for longer).
   # The database engine keeps caches for the life of the process: leak reports would be its own.
   # eatmydata's preloaded library comes before the sanitizer's runtime, which is harmless here.
   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
