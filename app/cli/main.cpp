@@ -20,6 +20,7 @@
 #include "TComandoResponsavel.h"
 #include "TComandoRestaurar.h"
 #include "TComandoSimular.h"
+#include "TComandoSolicitarSaldo.h"
 #include "TComandoStatus.h"
 #include "TComandoTrabalhadores.h"
 #include "TComandoVinculo.h"
@@ -49,6 +50,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoParticipacao>());
     comandos.push_back(std::make_unique<TComandoFechar>());
     comandos.push_back(std::make_unique<TComandoFechamento>());
+    comandos.push_back(std::make_unique<TComandoSolicitarSaldo>());
     comandos.push_back(std::make_unique<TComandoSimular>());
     comandos.push_back(std::make_unique<TComandoImportarFolha>());
     comandos.push_back(std::make_unique<TComandoRelatorio>());
