@@ -1,12 +1,24 @@
 #include "TComandoIndices.h"
 
 #include "TAmbiente.h"
+#include "TApresentadorMensagem.h"
+#include "TBarraProgresso.h"
 #include "TIbxUtils.h"
+#include "TImportacaoIndices.h"
 #include "TIndicesDemonstracao.h"
+#include "TInterrupcaoCli.h"
+#include "TPastas.h"
+#include "TProgressoTerminal.h"
+#include "TPublicacaoIndices.h"
+#include "TRegistro.h"
 #include "TSessaoCli.h"
+#include "TTextoTerminal.h"
 #include "TUtilitarios.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,11 +34,87 @@ QString Texto(const QDate& data) {
 } // namespace
 
 int TComandoIndices::Executar(TContextoCli& contexto) {
-    const QStringList& args = contexto.argumentos;
-    if (args.size() != 3 || args[0] != QLatin1String("demo") || args[1] != QLatin1String("--edital")) {
-        contexto.erro << "Uso: zorv-cli indices demo --edital AAAA-MM\n";
-        return 2;
+    const QString forma = contexto.argumentos.value(0);
+    if (forma == QLatin1String("importar"))
+        return Importar(contexto);
+    if (forma == QLatin1String("publicar"))
+        return Publicar(contexto);
+    return Demonstracao(contexto);
+}
+
+int TComandoIndices::Importar(TContextoCli& contexto) {
+    if (contexto.argumentos.size() != 2)
+        return ErroUso(contexto, QStringLiteral("Informe o arquivo de índices."));
+    const QString arquivo = QFileInfo(contexto.argumentos[1]).absoluteFilePath();
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
+        return 1;
+    TUtilitarios& utilitarios = TUtilitarios::Instancia();
+    // The working folder is the transmission software's; without it "TI0227" was shown.
+    const QString pasta = TPastas::PastaTempCanal(QStringLiteral("TI"), TRegistro(), utilitarios);
+    if (pasta.isEmpty()) {
+        contexto.erro << "A pasta de trabalho é Caminho/VASK/TEMP, com o valor \"Caminho\" da chave "
+                         "Ambiente do software de transmissão (docs/canal.md).\n";
+        return 1;
     }
+    TBarraProgresso barra(contexto.erro);
+    bool ok = false;
+    QString codigo;
+    QString texto;
+    {
+        TProgressoTerminal progresso(barra, {QStringLiteral("Verificando o arquivo de índices"),
+                                             QStringLiteral("Aguarde. Importando Índices do FGTS..."),
+                                             QStringLiteral("Recalculando complementos de saldo")});
+        TImportacaoIndices importacao(inicio.Banco(), &progresso);
+        ok = importacao.Importar(arquivo, pasta);
+        codigo = importacao.CodigoErro();
+        texto = importacao.TextoErro();
+        barra.Terminar(ok);
+    }
+    if (!ok) {
+        if (TInterrupcaoCli::Pedida())
+            return 1;
+        utilitarios.ExibirMensagem(QStringLiteral("TI") + codigo, 2, 0, QString(), 0, TBotaoMensagem::OK);
+        if (!texto.isEmpty())
+            contexto.erro << TTextoTerminal::Visivel(texto) << '\n';
+        return 1;
+    }
+    inicio.Ambiente().RecarregarDatas(inicio.Banco());
+    utilitarios.ExibirMensagem(QStringLiteral("TI0074"), 2, 0, QString(), 0, TBotaoMensagem::OK);
+    contexto.saida << "O movimento aberto, se havia, foi apagado: informe nova data de recolhimento.\n";
+    return 0;
+}
+
+int TComandoIndices::Publicar(TContextoCli& contexto) {
+    if (contexto.argumentos.size() != 3)
+        return ErroUso(contexto, QStringLiteral("Informe a pasta dos arquivos de dados e o arquivo a criar."));
+    const QString pasta = QFileInfo(contexto.argumentos[1]).absoluteFilePath();
+    const QString arquivo = QFileInfo(contexto.argumentos[2]).absoluteFilePath();
+    if (!QFileInfo(arquivo).absoluteDir().exists())
+        return ErroUso(contexto,
+                       QStringLiteral("A pasta do arquivo não existe: ") + QFileInfo(arquivo).absolutePath());
+    QTemporaryDir trabalho;
+    if (!trabalho.isValid()) {
+        contexto.erro << "Não foi possível criar uma pasta de trabalho.\n";
+        return 1;
+    }
+    TSessaoCli inicio(contexto.instalacao);
+    if (!inicio.Pronta())
+        return 1;
+    TPublicacaoIndices publicacao(inicio.Banco());
+    if (!publicacao.Publicar(pasta, arquivo, trabalho.path())) {
+        contexto.erro << TTextoTerminal::Visivel(publicacao.Erro()) << '\n';
+        return 1;
+    }
+    contexto.saida << "Arquivo de índices gravado em " << TTextoTerminal::Visivel(arquivo) << " ("
+                   << publicacao.Comandos() << " linhas)\n";
+    return 0;
+}
+
+int TComandoIndices::Demonstracao(TContextoCli& contexto) {
+    const QStringList& args = contexto.argumentos;
+    if (args.size() != 3 || args[0] != QLatin1String("demo") || args[1] != QLatin1String("--edital"))
+        return ErroUso(contexto, QStringLiteral("Forma desconhecida do comando indices."));
     const QDate edital = QDate::fromString(args[2] + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     if (!edital.isValid() || edital < QDate(1967, 2, 1) || edital.year() > 9997) {
         contexto.erro << "Mês de edital inválido: " << args[2] << " (AAAA-MM, de 1967-02 a 9997-12)\n";

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +154,10 @@ bool TArquivoZip::Extrair(const QString& arquivo, const QString& pasta, const QS
             return falhar(TextoErro(leitura.get(), QStringLiteral("senha incorreta ou arquivo danificado")));
         if (archive_entry_size_is_set(e) && saida.size() != archive_entry_size(e))
             return falhar(QStringLiteral("%1 incompleto").arg(nome));
+        // The file keeps the entry's modification time (a moment, read without time zone).
+        if (archive_entry_mtime_is_set(e) && saida.flush())
+            saida.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e), Qt::UTC),
+                              QFileDevice::FileModificationTime);
     }
     if (rc != ARCHIVE_EOF)
         return falhar(TextoErro(leitura.get(), QStringLiteral("arquivo danificado")));

@@ -14,8 +14,8 @@ public:
     // The names of the archive's entries; false when it cannot be read.
     bool Listar(const QString& arquivo, QStringList& nomes);
     // Extracts the entries whose names are among `nomes` into the folder (other entries are
-    // not written). A wrong password, a damaged or truncated archive give false; the files
-    // already written are then deleted.
+    // not written), each with the entry's modification time. A wrong password, a damaged or
+    // truncated archive give false; the files already written are then deleted.
     bool Extrair(const QString& arquivo, const QString& pasta, const QStringList& nomes,
                  const QString& senha);
 
