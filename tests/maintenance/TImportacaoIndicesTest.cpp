@@ -124,7 +124,7 @@ void Trocar(const QString& pasta, const QString& dados, const QByteArray& conteu
 } // namespace
 
 TEST(TNumeroVerificacaoIndice, IsTheUtcMinuteWithItsModulus11Digit) {
-    // 202612131815: weights 2..9 from the right give 161; 161 mod 11 = 7; 11 - 7 = 4.
+    // 202612131815: weights 2..9 from the right give 128; 128 mod 11 = 7; 11 - 7 = 4.
     const QDateTime utc(QDate(2026, 12, 13), QTime(18, 15, 42), Qt::UTC);
     EXPECT_EQ(TNumeroVerificacaoIndice::Numero(utc), "2026121318154");
     // The same moment written in another zone, and another second of the minute.
