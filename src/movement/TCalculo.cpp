@@ -6,6 +6,7 @@
 #include "TEmpresa.h"
 #include "TIbxUtils.h"
 #include "TIndicesCalculo.h"
+#include "TLeituraParticipantes.h"
 #include "TRescisao.h"
 #include "TTruncamento.h"
 #include "TVinculo.h"
@@ -145,21 +146,41 @@ const TCalculo::TDadosEmpresa& TCalculo::Empresa(int tipo, qint64 inscricao) {
 }
 
 TCalculo::TDadosRescisao TCalculo::LerRescisao(const TChaveVinculo& chave) {
-    TDadosRescisao dados;
     if (!m_Rescisao->ConsultarRescisao(chave)) {
         if (m_Rescisao->CodigoErro() == QLatin1String("0144"))
             throw EBancoDados(QStringLiteral("Falha ao ler a informação rescisória do vínculo."), 0);
-        return dados;
+        return TDadosRescisao{};
     }
-    dados.dataDissidio = m_Rescisao->DataDissidio();
-    dados.valorDissidio = m_Rescisao->ValorDissidio();
-    dados.bases[AnteriorRescisao] = m_Rescisao->RemuneracaoAnterior();
-    dados.bases[MesRescisao] = m_Rescisao->RemuneracaoRescisao();
-    dados.bases[AvisoPrevio] = m_Rescisao->ValorAvisoPrevio();
-    dados.saldo = m_Rescisao->SaldoRescisorio();
-    dados.origemSaldo = m_Rescisao->OrigemSaldoRescisorio();
-    dados.complementos = m_Rescisao->DepositoComplementoSaldo();
+    return DadosRescisao(*m_Rescisao);
+}
+
+TCalculo::TDadosRescisao TCalculo::DadosRescisao(const TRescisao& rescisao) {
+    TDadosRescisao dados;
+    dados.dataDissidio = rescisao.DataDissidio();
+    dados.valorDissidio = rescisao.ValorDissidio();
+    dados.bases[AnteriorRescisao] = rescisao.RemuneracaoAnterior();
+    dados.bases[MesRescisao] = rescisao.RemuneracaoRescisao();
+    dados.bases[AvisoPrevio] = rescisao.ValorAvisoPrevio();
+    dados.saldo = rescisao.SaldoRescisorio();
+    dados.origemSaldo = rescisao.OrigemSaldoRescisorio();
+    dados.complementos = rescisao.DepositoComplementoSaldo();
     return dados;
+}
+
+QDate TCalculo::CreditoPrimeiraConta(const TChaveVinculo& chave) {
+    if (m_Leitura != nullptr) {
+        for (const TContaParticipante& conta : m_Leitura->Contas(chave))
+            if (!conta.situacaoNula && conta.situacao != 3)
+                return conta.credito;
+        return QDate();
+    }
+    const auto contas = m_Banco.Query(QStringLiteral("SELECT FIRST 1 DT_CREDITO_JUROS FROM "
+                                                     "SFGTBG10_CONTA_EMPREGADO_FGTS WHERE ") +
+                                          TChaveVinculo::Condicao() +
+                                          QStringLiteral(" AND NU_SITUACAO_CONTA_EMPREGADO <> 3 "
+                                                         "ORDER BY NU_EMPREGADO_TAVRA"),
+                                      chave.Parametros());
+    return contas->Vazio() ? QDate() : contas->LinhaEm(0).at(0).AsDate();
 }
 
 double TCalculo::IndiceJAM(const TContexto& contexto, TDateTime competencia) {
@@ -182,13 +203,7 @@ double TCalculo::BaseMultaInicial(const TContexto& contexto, const TDadosRescisa
     double base = rescisao.saldo;
     if (base > 0 && rescisao.origemSaldo == QLatin1String("C")) {
         // The interest credit date of the bond's first account (by the bank's account number).
-        const auto contas = m_Banco.Query(QStringLiteral("SELECT FIRST 1 DT_CREDITO_JUROS FROM "
-                                                         "SFGTBG10_CONTA_EMPREGADO_FGTS WHERE ") +
-                                              TChaveVinculo::Condicao() +
-                                              QStringLiteral(" AND NU_SITUACAO_CONTA_EMPREGADO <> 3 "
-                                                             "ORDER BY NU_EMPREGADO_TAVRA"),
-                                          contexto.chave.Parametros());
-        const QDate credito = contas->Vazio() ? QDate() : contas->LinhaEm(0).at(0).AsDate();
+        const QDate credito = CreditoPrimeiraConta(contexto.chave);
         const QDate edital = Data(contexto.edital);
         if (credito.isValid() && edital.isValid() && AnoMes(credito) < AnoMes(edital)) {
             const double indice = IndiceJAM(contexto, PrimeiroDia(credito, -1));
@@ -262,6 +277,14 @@ void TCalculo::DefinirContribuicao(const TContexto& contexto, const TDadosEmpres
 }
 
 bool TCalculo::Calcular(TVinculo& vinculo) {
+    return CalcularDados(vinculo, LerRescisao(vinculo.Chave()));
+}
+
+bool TCalculo::Calcular(TVinculo& vinculo, const TRescisao& rescisao) {
+    return CalcularDados(vinculo, DadosRescisao(rescisao));
+}
+
+bool TCalculo::CalcularDados(TVinculo& vinculo, const TDadosRescisao& rescisao) {
     m_CodigoErro = 0;
     m_JAMSaldo = 0;
     m_BaseMulta = 0;
@@ -280,7 +303,6 @@ bool TCalculo::Calcular(TVinculo& vinculo) {
     contexto.rescisao = vinculo.DataMovimentacao();
     contexto.categoria = vinculo.Categoria();
     contexto.movimento = vinculo.CodigoMovimentacao().trimmed().toUpper();
-    const TDadosRescisao rescisao = LerRescisao(contexto.chave);
     const TDadosEmpresa& empresa = Empresa(contexto.chave.tipoInscricao, contexto.chave.inscricao);
     m_ValorDissidio = rescisao.valorDissidio;
 

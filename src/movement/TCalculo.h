@@ -15,6 +15,7 @@
 class TDBUtils;
 class TDiaUtil;
 class TIndicesCalculo;
+class TLeituraParticipantes;
 class TRescisao;
 class TVinculo;
 
@@ -49,6 +50,8 @@ public:
     // database. True when all four parts are ok. Writes nothing but the closing inconsistency
     // of a missing JAM index, once per competence however many parts look it up.
     bool Calcular(TVinculo& vinculo);
+    // The same from the bond's termination record already loaded (nothing of it is read again).
+    bool Calcular(TVinculo& vinculo, const TRescisao& rescisao);
     // Calcular and, when all four parts are ok, writes them into the bond's termination record,
     // reloads the record of the bond and answers the total; -1 when the calculation failed
     // (nothing is written).
@@ -61,6 +64,10 @@ public:
     void DefinirRegistroIndiceAusente(TRegistroIndiceAusente registro) {
         m_RegistroIndiceAusente = std::move(registro);
     }
+
+    // A run over many bonds hands in what it read of them beforehand: the first account of a
+    // balance loaded from the bank is then taken from it (nullptr: read it bond by bond).
+    void DefinirLeitura(const TLeituraParticipantes* leitura) { m_Leitura = leitura; }
 
     // The sum of the twenty amounts of the four parts.
     double Total() const;
@@ -101,6 +108,11 @@ private:
 
     const TDadosEmpresa& Empresa(int tipo, qint64 inscricao);
     TDadosRescisao LerRescisao(const TChaveVinculo& chave);
+    static TDadosRescisao DadosRescisao(const TRescisao& rescisao);
+    bool CalcularDados(TVinculo& vinculo, const TDadosRescisao& rescisao);
+    // DT_CREDITO_JUROS of the bond's first account (by the bank's account number) in a
+    // situation other than 3; invalid when none.
+    QDate CreditoPrimeiraConta(const TChaveVinculo& chave);
     double BaseMultaInicial(const TContexto& contexto, const TDadosRescisao& rescisao);
     void DefinirVencimentos(const TContexto& contexto, TDateTime rescisao, TDateTime dissidio, int aviso);
     void DefinirContribuicao(const TContexto& contexto, const TDadosEmpresa& empresa, TDateTime rescisao);
@@ -116,6 +128,7 @@ private:
     std::unique_ptr<TIndicesCalculo> m_Indices;
     std::unique_ptr<TRescisao> m_Rescisao;
     TRegistroIndiceAusente m_RegistroIndiceAusente;
+    const TLeituraParticipantes* m_Leitura = nullptr;
     // The competences of the run whose missing JAM index was recorded.
     QList<TDateTime> m_IndicesAusentes;
     std::map<std::pair<int, qint64>, TDadosEmpresa> m_Empresas;

@@ -9,6 +9,7 @@
 #include "TEmpresa.h"
 #include "TEscopoTransacao.h"
 #include "TInconsistencia.h"
+#include "TLeituraParticipantes.h"
 #include "TRescisao.h"
 #include "TResponsavel.h"
 #include "TSaldoRescisorioMinimo.h"
@@ -82,15 +83,22 @@ TResultadoSimulacao TSimulacao::Executar(TEscopoSimulacao escopo, int tipo, TDat
     }
 
     // One calculation object and one minimum table for the whole run: the working-day calendar,
-    // the opening, the companies, the index rows and the rate table are read once.
+    // the opening, the companies, the index rows and the rate table are read once. The termination
+    // records and the accounts of the listed bonds are read in one query each beforehand, so the
+    // checks and the calculation of a bond read nothing more.
+    TLeituraParticipantes leitura(m_Banco);
+    Ler(leitura, escopo, tipo, inscricao, pis, categoria, admissao);
     TCalculo calculo(&m_Banco);
+    calculo.DefinirLeitura(&leitura);
     TSaldoRescisorioMinimo minimo(m_Banco);
     TValidacaoMovimento validacao(m_Banco, m_Arvore, m_Ambiente, m_Utilitarios);
+    validacao.DefinirLeitura(&leitura);
     const TDateTime pagamento = m_Ambiente.DataPagamento();
     bool inconsistente = false;
     int quantidade = 0;
 
     for (; !vinculos.Fim(); vinculos.Proximo()) {
+        vinculos.CarregarRescisao(leitura.Rescisao(vinculos.Chave()));
         if (quantidade++ == 0)
             NovaEmpresa(vinculos);
         if (!DataValida(pagamento)) {
@@ -110,7 +118,7 @@ TResultadoSimulacao TSimulacao::Executar(TEscopoSimulacao escopo, int tipo, TDat
             continue;
         }
 
-        const bool calculado = calculo.Calcular(vinculos);
+        const bool calculado = calculo.Calcular(vinculos, vinculos.Rescisao());
         const double total = calculo.Total();
         if (total < 0) {
             return Terminar(TResultadoSimulacao::TotalNegativo, QStringLiteral("0372"), kInformacao);
@@ -190,6 +198,21 @@ bool TSimulacao::Carregar(TVinculo& vinculos, TEscopoSimulacao escopo, int tipo,
                vinculos.CodigoErro().isEmpty();
     }
     return false;
+}
+
+void TSimulacao::Ler(TLeituraParticipantes& leitura, TEscopoSimulacao escopo, int tipo, qint64 inscricao,
+                     qint64 pis, int categoria, TDateTime admissao) {
+    switch (escopo) {
+    case TEscopoSimulacao::Todos:
+        leitura.LerParticipantes(0, 0);
+        break;
+    case TEscopoSimulacao::Empresa:
+        leitura.LerParticipantes(tipo, inscricao);
+        break;
+    case TEscopoSimulacao::Vinculo:
+        leitura.LerVinculo({tipo, inscricao, pis, categoria, admissao});
+        break;
+    }
 }
 
 void TSimulacao::NovaEmpresa(TVinculo& vinculo) {

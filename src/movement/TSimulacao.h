@@ -11,6 +11,7 @@ class TAmbiente;
 class TArvore;
 class TCalculo;
 class TDBUtils;
+class TLeituraParticipantes;
 class TResponsavel;
 class TUtilitarios;
 class TVinculo;
@@ -106,6 +107,9 @@ private:
                    TDateTime admissao);
     bool Carregar(TVinculo& vinculos, TEscopoSimulacao escopo, int tipo, qint64 inscricao, qint64 pis,
                   int categoria, TDateTime admissao);
+    // Reads the termination records and the accounts of the bonds Carregar lists.
+    void Ler(TLeituraParticipantes& leitura, TEscopoSimulacao escopo, int tipo, qint64 inscricao, qint64 pis,
+             int categoria, TDateTime admissao);
     void NovaEmpresa(TVinculo& vinculo);
     // Answers the bond's tree node (-1 when none) and its name there.
     int NoDoVinculo(const TVinculo& vinculo, QString& nome);

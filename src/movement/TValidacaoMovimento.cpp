@@ -85,18 +85,16 @@ bool TValidacaoMovimento::ValidarMovimentoVinculo(int modo, TVinculo& vinculo, c
             (origem.isEmpty() || origem.startsWith(QLatin1Char('C')) ||
              origem.startsWith(QLatin1Char('N')))) {
             const TParametros chave = vinculo.Chave().Parametros();
-            const auto contas = m_Banco.Query(kContas.arg(TChaveVinculo::Condicao()), chave);
-            if (!contas->Vazio()) {
-                const TDateTime gravacao = contas->Campo(QStringLiteral("DT_GRAVACAO_ARQUIVO")).AsDateTime();
+            const std::vector<TContaParticipante> contas = Contas(vinculo);
+            if (!contas.empty()) {
+                const TDateTime gravacao = contas.front().gravacao;
                 const double dias = Data(gravacao) ? std::floor(std::fabs(pagamento - gravacao)) : 1e9;
                 if (dias > 15 && !falha(QStringLiteral("0142")))
                     return false;
             }
             bool contaComSaldo = false;
-            for (contas->Primeiro(); !contas->Fim(); contas->Proximo())
-                contaComSaldo =
-                    contaComSaldo || (contas->Campo(QStringLiteral("NU_SITUACAO_PIS")).AsInteger() == 2 &&
-                                      contas->Campo(QStringLiteral("VR_SALDO_RESCISORIO")).AsFloat() > 0);
+            for (const TContaParticipante& conta : contas)
+                contaComSaldo = contaComSaldo || (conta.situacaoPIS == 2 && conta.saldo > 0);
             if ((verificacao == QLatin1String("PARTICIPAR_RESP") ||
                  verificacao == QLatin1String("PARTICIPAR_EMPRESA")) &&
                 vinculo.EstadoMovimento() == 0 && contaComSaldo) {
@@ -120,19 +118,34 @@ bool TValidacaoMovimento::ValidarMovimentoVinculo(int modo, TVinculo& vinculo, c
     return aprovado;
 }
 
-bool TValidacaoMovimento::AlteracaoPendente(const TVinculo& vinculo) const {
-    const auto& registros = m_Arvore.Registros();
-    for (size_t i = 0; i < registros.size(); ++i) {
-        const TRecArvore& registro = registros[i];
-        if (registro.nivel != 2 || registro.tipoInscricao != vinculo.TipoInscricao() ||
-            registro.inscricao != vinculo.Inscricao() || registro.pis != vinculo.PIS() ||
-            registro.categoria != vinculo.Categoria() || registro.admissao != vinculo.DataAdmissao())
-            continue;
-        for (size_t j = i + 1; j < registros.size() && registros[j].nivel == 3; ++j)
-            if (registros[j].tipo == QLatin1Char('C'))
-                return true;
-        return false;
+std::vector<TContaParticipante> TValidacaoMovimento::Contas(const TVinculo& vinculo) const {
+    std::vector<TContaParticipante> contas;
+    if (m_Leitura != nullptr) {
+        for (const TContaParticipante& conta : m_Leitura->Contas(vinculo.Chave()))
+            if (!conta.situacaoNula && conta.situacao >= 0 && conta.situacao <= 3)
+                contas.push_back(conta);
+        return contas;
     }
+    const auto linhas = m_Banco.Query(kContas.arg(TChaveVinculo::Condicao()), vinculo.Chave().Parametros());
+    for (linhas->Primeiro(); !linhas->Fim(); linhas->Proximo()) {
+        TContaParticipante conta;
+        conta.gravacao = linhas->Campo(QStringLiteral("DT_GRAVACAO_ARQUIVO")).AsDateTime();
+        conta.situacaoPIS = linhas->Campo(QStringLiteral("NU_SITUACAO_PIS")).AsInteger();
+        conta.saldo = linhas->Campo(QStringLiteral("VR_SALDO_RESCISORIO")).AsFloat();
+        contas.push_back(conta);
+    }
+    return contas;
+}
+
+bool TValidacaoMovimento::AlteracaoPendente(const TVinculo& vinculo) const {
+    const int no = m_Arvore.NoDoVinculo(vinculo.TipoInscricao(), vinculo.Inscricao(), vinculo.PIS(),
+                                        vinculo.Categoria(), vinculo.DataAdmissao());
+    if (no < 0)
+        return false;
+    const auto& registros = m_Arvore.Registros();
+    for (size_t j = static_cast<size_t>(no) + 1; j < registros.size() && registros[j].nivel == 3; ++j)
+        if (registros[j].tipo == QLatin1Char('C'))
+            return true;
     return false;
 }
 

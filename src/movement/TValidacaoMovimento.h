@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TLeituraParticipantes.h"
+
 #include <QString>
+#include <vector>
 
 class TAmbiente;
 class TArvore;
@@ -37,7 +40,13 @@ public:
 
     const QString& CodigoErro() const { return m_CodigoErro; }
 
+    // A run over many bonds hands in what it read of them beforehand: the bonds' accounts are
+    // then taken from it instead of being read bond by bond (nullptr: read them).
+    void DefinirLeitura(const TLeituraParticipantes* leitura) { m_Leitura = leitura; }
+
 private:
+    // The bond's accounts in situations 0 to 3, by the bank's account number.
+    std::vector<TContaParticipante> Contas(const TVinculo& vinculo) const;
     bool AlteracaoPendente(const TVinculo& vinculo) const;
     void RegistrarInconsistencia(const QString& codigo, TVinculo& vinculo, TResponsavel* responsavel);
 
@@ -45,5 +54,6 @@ private:
     TArvore& m_Arvore;
     TAmbiente& m_Ambiente;
     TUtilitarios& m_Utilitarios;
+    const TLeituraParticipantes* m_Leitura = nullptr;
     QString m_CodigoErro;
 };

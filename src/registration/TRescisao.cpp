@@ -57,10 +57,19 @@ bool Positiva(TDateTime data) {
 } // namespace
 
 TRescisao::TRescisao(TDBUtils* banco) : TNegocio(banco) {
-    DefinirTextoSelect("SELECT " + kColunasDeclaradas +
-                       ", VR_DEPOSITO_CMPLO_SALDO, VR_JAM_SALDO_RESCISORIO, " +
-                       ColunasCalculadas().join(", "));
+    static const QString select = "SELECT " + Colunas();
+    DefinirTextoSelect(select);
     DefinirTextoFrom(QStringLiteral(" FROM SFGTBG06_INFORMACAO_RESCISAO"));
+}
+
+QString TRescisao::Colunas(const QString& prefixo) {
+    QStringList colunas = kColunasDeclaradas.split(QStringLiteral(", "));
+    colunas << QStringLiteral("VR_DEPOSITO_CMPLO_SALDO") << QStringLiteral("VR_JAM_SALDO_RESCISORIO")
+            << ColunasCalculadas();
+    if (!prefixo.isEmpty())
+        for (QString& coluna : colunas)
+            coluna.prepend(prefixo);
+    return colunas.join(QStringLiteral(", "));
 }
 
 TRescisao::~TRescisao() = default;

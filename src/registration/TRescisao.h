@@ -26,6 +26,10 @@ public:
 
     // Loads the record of a bond; false when there is none, or with 0144 on a failure.
     bool ConsultarRescisao(const TChaveVinculo& chave);
+    // The columns a record is loaded from, each with the given table alias ("R." or empty), for a
+    // query that reads the records of many bonds at once (a row of its result loads a record
+    // through DefinirResultado).
+    static QString Colunas(const QString& prefixo = QString());
 
     // The bond of the record: the bond that owns this record, or one created on first use and
     // loaded by the record's key when the record itself was loaded.

@@ -192,6 +192,13 @@ void TVinculo::RecarregarRescisao() {
         m_Rescisao->ConsultarRescisao(Chave());
 }
 
+void TVinculo::CarregarRescisao(std::unique_ptr<TResultado> linha) {
+    m_Rescisao = std::make_unique<TRescisao>(&Banco());
+    m_Rescisao->DefinirVinculoDono(this);
+    m_Rescisao->DefinirResultado(std::move(linha));
+    m_Rescisao->Primeiro();
+}
+
 QString TVinculo::DescricaoAvisoPrevio() const {
     switch (m_AvisoPrevio) {
     case 1:

@@ -37,6 +37,10 @@ public:
     // Reads the termination data of the bond again (after a save elsewhere): loads it when it
     // was not loaded yet, reads it again otherwise.
     void RecarregarRescisao();
+    // Takes the termination record from rows read beforehand for many bonds: the result holds
+    // this bond's row, or no row when it has none (the record then stays empty, as a read that
+    // finds nothing leaves it). Nothing is read.
+    void CarregarRescisao(std::unique_ptr<TResultado> linha);
 
     // "1 - Trabalhado", "2 - Indenizado", "3 - Ausência/Dispensa"; empty otherwise.
     QString DescricaoAvisoPrevio() const;

@@ -138,6 +138,11 @@ bool TArvore::LocalizarVinculo(int tipo, qint64 inscricao, qint64 pis, int categ
     return true;
 }
 
+int TArvore::NoDoVinculo(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao) const {
+    const auto vinculo = m_Vinculos.find({tipo, inscricao, pis, categoria, admissao});
+    return vinculo == m_Vinculos.end() ? -1 : vinculo->second;
+}
+
 int TArvore::Contar(const QList<int>& estados) const {
     int quantidade = 0;
     for (const TRecArvore& registro : m_Registros) {

@@ -57,6 +57,9 @@ public:
     // The first record of that bond (its worker node) becomes current.
     bool LocalizarVinculo(int tipo, qint64 inscricao, qint64 pis);
     bool LocalizarVinculo(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao);
+    // The position of that bond's first record (its worker node), -1 when none; nothing becomes
+    // current.
+    int NoDoVinculo(int tipo, qint64 inscricao, qint64 pis, int categoria, TDateTime admissao) const;
 
     // Number of bond records in any of the given states.
     int Contar(const QList<int>& estados) const;

@@ -3,9 +3,13 @@
 #include "TCalculo.h"
 #include "TDetalhesRecolhimento.h"
 #include "TFixturaMovimento.h"
+#include "TRescisao.h"
+#include "TResponsavel.h"
 #include "TSaldoRescisorioMinimo.h"
+#include "TValidacaoMovimento.h"
 #include "TVinculo.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -372,4 +376,140 @@ TEST_F(TSimulacaoTest, DetalhesDoTrabalhador) {
     EXPECT_TRUE(f.Gravador().Dialogos().front().texto.contains("(entre 10/03/2026 e 09/04/2026)"))
         << f.Gravador().Dialogos().front().texto.toStdString();
     EXPECT_EQ(detalhes.Figuras().nome, "ANA");
+}
+
+// The run reads the termination rows and the accounts of all its bonds at once; the details
+// window, the participation and the closing read them bond by bond. On a varied collection both
+// readings give the same checks, the same inconsistencies and the same amounts to the cent.
+TEST_F(TSimulacaoTest, LeituraDeTodosIgualALeituraPorVinculo) {
+    const auto demissao = [](const QDate& data) { return TValor::Data(data); };
+    // Ana: nothing more. Bruno: a bank balance whose interest credit has no JAM row (372, listed).
+    Rescisao(F::kEmpresaA, F::kBruno, "VR_SALDO_RESCISORIO = 3000, IC_ORIGEM_SALDO_RESCISORIO = 'C'", {});
+    f.Conta(F::kEmpresaA, F::kBruno, 1, 2, 3000, kPagamento.addDays(-5));
+    f.Alterar("SFGTBG10_CONTA_EMPREGADO_FGTS", "DT_CREDITO_JUROS = ?", {TValor::Data(QDate(2026, 1, 10))},
+              F::kEmpresaA, F::kBruno);
+    // Carla: her balance file is older than 15 days (0142).
+    f.Conta(F::kEmpresaB, F::kCarla, 1, 1, 0, kPagamento.addDays(-40));
+    struct TOutro {
+        qint64 pis;
+        const char* nome;
+        qint64 inscricao;
+        std::function<void(TSimulacaoTest&, qint64)> preparar;
+    };
+    const std::vector<TOutro> outros = {
+        // Accounts only in situations 3 and NULL: the check sees the 3, the calculation neither.
+        {10000000004, "DIEGO", F::kEmpresaA,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.Rescisao(F::kEmpresaA, pis, "VR_SALDO_RESCISORIO = 800, IC_ORIGEM_SALDO_RESCISORIO = 'C'", {});
+             t.f.Conta(F::kEmpresaA, pis, 3, 2, 800, kPagamento.addDays(-3), 5);
+             t.f.Banco().Execute(
+                 "INSERT INTO SFGTBG10_CONTA_EMPREGADO_FGTS (NU_TIPO_INSO_EMPRA, NU_INSCRICAO, NU_PIS, "
+                 "NU_CATEGORIA, DT_ADMISSAO_VINCULO, NU_EMPREGADO_TAVRA, DT_GRAVACAO_ARQUIVO, "
+                 "DT_CREDITO_JUROS) VALUES (1, ?, ?, 1, ?, 1, ?, ?)",
+                 {F::kEmpresaA, pis, TValor::Data(F::kAdmissao), TValor::Data(kPagamento.addDays(-90)),
+                  TValor::Data(QDate(2025, 12, 1))});
+         }},
+        // Two accounts stored out of order: the lower account number comes first (recent file).
+        {10000000005, "ELISA", F::kEmpresaA,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.Rescisao(F::kEmpresaA, pis, "VR_SALDO_RESCISORIO = 1200, IC_ORIGEM_SALDO_RESCISORIO = 'C'", {});
+             t.f.Conta(F::kEmpresaA, pis, 0, 2, 700, kPagamento.addDays(-60), 9);
+             t.f.Conta(F::kEmpresaA, pis, 1, 2, 500, kPagamento.addDays(-2), 2);
+         }},
+        // A registration change waiting under the bond (0139; its account has no file date, 0142).
+        {10000000006, "FABIO", F::kEmpresaB,
+         [](TSimulacaoTest& t, qint64 pis) { t.f.AlteracaoPendente(F::kEmpresaB, pis); }},
+        // Dismissed in February: late without a guide index (422).
+        {10000000007, "GABRIELA", F::kEmpresaB,
+         [&](TSimulacaoTest& t, qint64 pis) {
+             t.Vinculo(F::kEmpresaB, pis, "DT_MOVIMENTACAO_VINCULO = ?", {demissao(QDate(2026, 2, 20))});
+         }},
+        // A dissídio before the payment date: the fine's base is its amount.
+        {10000000008, "HUGO", F::kEmpresaB,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.Rescisao(F::kEmpresaB, pis, "DT_DISSIDIO = ?, VR_DISSIDIO = 4321.09",
+                        {TValor::Data(QDate(2026, 3, 5))});
+         }},
+        // No termination row at all (0225).
+        {10000000009, "IRENE", F::kEmpresaB,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.f.Banco().Execute("DELETE FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = ?", {pis});
+         }},
+        // Not taking part: in neither reading.
+        {10000000010, "JOAO", F::kEmpresaB,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.Vinculo(F::kEmpresaB, pis, "IC_ESTADO_MOVIMENTO = 0", {});
+             t.Rescisao(F::kEmpresaB, pis, "VR_REMUNERACAO_RESCISAO = 0", {});
+         }},
+        // Declared amounts of every part, a worked notice.
+        {10000000011, "KATIA", F::kEmpresaA,
+         [](TSimulacaoTest& t, qint64 pis) {
+             t.Rescisao(F::kEmpresaA, pis,
+                        "VR_REMUNERACAO_ANTERIOR_RSCSO = 987.65, VR_AVISO_PREVIO = 321.09, "
+                        "VR_SALDO_RESCISORIO = 4567.89, IC_ORIGEM_SALDO_RESCISORIO = 'E'",
+                        {});
+         }},
+    };
+    for (const TOutro& outro : outros) {
+        f.Vinculo(outro.inscricao, outro.pis, outro.nome, 1, kDemissao);
+        outro.preparar(*this, outro.pis);
+    }
+
+    f.Construir();
+    f.Gravador().Limpar();
+    ASSERT_EQ(simulacao.SimularMovimento(TEscopoSimulacao::Todos), TResultadoSimulacao::Inconsistente);
+    const Inconsistencias daSimulacao = f.Inconsistencias();
+    ASSERT_EQ(daSimulacao, (Inconsistencias{{372, F::kBruno},
+                                            {142, F::kCarla},
+                                            {139, 10000000006},
+                                            {142, 10000000006},
+                                            {422, 10000000007},
+                                            {225, 10000000009}}));
+
+    // The same bonds, read and checked one by one as the closing does.
+    f.Banco().Execute("DELETE FROM SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 3");
+    TResponsavel responsavel(&f.Banco(), &f.Arvore());
+    responsavel.ConsultarResponsavel();
+    TValidacaoMovimento validacao(f.Banco(), f.Arvore(), f.Ambiente(), f.Utilitarios());
+    TCalculo calculo(&f.Banco());
+    TVinculo vinculos(&f.Banco());
+    ASSERT_TRUE(vinculos.ListarVinculosNoMovimento(true, 0, 0, 0, 0, NullDate));
+    std::vector<TLinhaTrabalhadorSimulacao> porVinculo;
+    Inconsistencias falhasDoCalculo;
+    for (; !vinculos.Fim(); vinculos.Proximo()) {
+        if (!validacao.ValidarMovimentoVinculo(2, vinculos, "SIMULACAO", &responsavel))
+            continue;
+        if (!calculo.Calcular(vinculos)) {
+            falhasDoCalculo.emplace_back(422, vinculos.PIS());
+            continue;
+        }
+        TLinhaTrabalhadorSimulacao linha;
+        linha.pis = vinculos.PIS();
+        linha.total = calculo.Total();
+        linha.remuneracao406 = vinculos.Rescisao().RemuneracaoAnterior();
+        linha.remuneracao407 = vinculos.Rescisao().RemuneracaoRescisao();
+        linha.remuneracao408 = vinculos.Rescisao().ValorAvisoPrevio();
+        linha.remuneracao400 = vinculos.Rescisao().SaldoRescisorio();
+        porVinculo.push_back(linha);
+    }
+    Inconsistencias lidasUmaAUma = f.Inconsistencias();
+    lidasUmaAUma.insert(lidasUmaAUma.end(), falhasDoCalculo.begin(), falhasDoCalculo.end());
+    std::sort(lidasUmaAUma.begin(), lidasUmaAUma.end());
+    Inconsistencias esperadas = daSimulacao;
+    std::sort(esperadas.begin(), esperadas.end());
+    EXPECT_EQ(lidasUmaAUma, esperadas);
+
+    ASSERT_EQ(simulacao.Trabalhadores().size(), porVinculo.size());
+    for (size_t i = 0; i < porVinculo.size(); ++i) {
+        const TLinhaTrabalhadorSimulacao& lida = simulacao.Trabalhadores()[i];
+        SCOPED_TRACE(lida.pis);
+        EXPECT_EQ(lida.pis, porVinculo[i].pis);
+        EXPECT_EQ(lida.total, porVinculo[i].total);
+        EXPECT_EQ(lida.remuneracao406, porVinculo[i].remuneracao406);
+        EXPECT_EQ(lida.remuneracao407, porVinculo[i].remuneracao407);
+        EXPECT_EQ(lida.remuneracao408, porVinculo[i].remuneracao408);
+        EXPECT_EQ(lida.remuneracao400, porVinculo[i].remuneracao400);
+    }
+    // Ana, Bruno, Diego, Elisa, Hugo and Katia are listed.
+    EXPECT_EQ(simulacao.Trabalhadores().size(), 6u);
 }

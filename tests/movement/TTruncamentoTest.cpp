@@ -1,6 +1,11 @@
 #include "TTruncamento.h"
 
+#include "TDecimal.h"
+
+#include <QString>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(TTruncamentoTest, CutsTheFifteenDigitFormOfTheProduct) {
     struct TCaso {
@@ -20,4 +25,28 @@ TEST(TTruncamentoTest, CutsTheFifteenDigitFormOfTheProduct) {
     };
     for (const TCaso& caso : casos)
         EXPECT_EQ(TTruncamento::Truncar(caso.valor, caso.casas), caso.esperado) << caso.valor;
+}
+
+// The cut without writing the text answers what the text answers: amounts and indices of every
+// size, products just below and above whole numbers, both signs.
+TEST(TTruncamentoTest, SameAsTheTextForAnyProduct) {
+    const auto pelaLeitura = [](double valor, int casas) {
+        const double potencia = std::pow(10.0, casas);
+        const QString texto = TDecimal::Posicional(valor * potencia);
+        const qsizetype ponto = texto.indexOf(u'.');
+        return static_cast<double>((ponto < 0 ? texto : texto.left(ponto)).toLongLong()) / potencia + 0.0;
+    };
+    std::mt19937_64 gerador(17);
+    std::uniform_int_distribution<qint64> centavos(-100000000, 100000000);
+    std::uniform_real_distribution<double> taxa(0.0, 2.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double amount = static_cast<double>(centavos(gerador)) / 100;
+        const double produtos[] = {amount * taxa(gerador), amount * 0.08, amount * 0.4, amount * 1.0625,
+                                   amount / 17, taxa(gerador), std::nextafter(amount, 0.0),
+                                   std::nextafter(amount, 1e300)};
+        for (const double produto : produtos)
+            for (const int casas : {2, 9})
+                ASSERT_EQ(TTruncamento::Truncar(produto, casas), pelaLeitura(produto, casas))
+                    << QString::number(produto, 'g', 17).toStdString() << " " << casas;
+    }
 }
