@@ -20,6 +20,7 @@ public:
     void Commit() override { m_Banco.Commit(); }
     void Rollback() override { m_Banco.Rollback(); }
     void StartTransaction() override { m_Banco.StartTransaction(); }
+    void EncerrarLeitura() override { m_Banco.EncerrarLeitura(); }
     std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                       TComando* comando = nullptr) override {
         ++consultas;

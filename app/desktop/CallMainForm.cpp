@@ -2,6 +2,7 @@
 
 #include "TApresentadorDialogo.h"
 #include "TCanalBiblioteca.h"
+#include "TEncerramentoLeitura.h"
 #include "TInicioDesktop.h"
 #include "TTratadorExcecao.h"
 #include "TUtilitarios.h"
@@ -16,6 +17,8 @@ extern "C" void CallMainForm() {
     // The bank's transmission channel, loaded from the program's folder at its first call.
     TCanalBiblioteca canal;
     TUtilitarios::Instancia().DefinirCanal(&canal);
+    // Reads outside a transaction share one until the user's command is done.
+    TEncerramentoLeitura encerramentoLeitura;
     TTratadorExcecao::Executar([] {
         TInicioDesktop inicio(TInstalacao(TInicioDesktop::PastaInstalacao(QCoreApplication::arguments())));
         inicio.Executar();

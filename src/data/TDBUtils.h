@@ -16,7 +16,10 @@
 //
 // Transaction rule: a statement run while no transaction is active starts one and commits
 // it (or rolls it back when it fails); a statement run inside a caller's transaction neither
-// commits nor rolls back — a failure leaves the transaction open for the caller.
+// commits nor rolls back — a failure leaves the transaction open for the caller. Reads run
+// while no transaction is active share one read-only, read-committed transaction (each sees
+// what was committed before it ran), kept until the unit of work ends (EncerrarLeitura), a
+// transaction or a write outside one starts, or the connection closes.
 class TDBUtils {
 public:
     TDBUtils();
@@ -58,6 +61,10 @@ public:
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
     virtual void StartTransaction() = 0;
+    // The end of a unit of work (a command, the user-interface thread going idle): ends the
+    // read transaction of the reads run outside a transaction. Never waits: does nothing
+    // while a statement runs on it, here or in another thread.
+    virtual void EncerrarLeitura() {}
 
     // Runs a SELECT and answers every row, detached. Never answers on failure: raises
     // EBancoDados. With a statement object, runs in that object's transaction.

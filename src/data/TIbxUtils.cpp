@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTime>
+#include <mutex>
 
 using namespace Firebird;
 
@@ -23,21 +24,30 @@ QByteArray TextoSql(const QString& sql) {
 } // namespace
 
 // A transaction of the connection: read committed (a statement sees what was committed
-// before it ran), read-write, waiting a few seconds for a row another user holds.
+// before it ran), waiting a few seconds for a row another user holds. Read-write, or
+// read-only for the connection's read transaction: the engine starts and ends a read-only
+// transaction without writing its state to disk at once.
 class TIbxUtils::TTransacao {
 public:
-    explicit TTransacao(TIbxUtils::TConexao& conexao) : m_Conexao(conexao) {}
+    enum class TModo { Escrita, Leitura };
+
+    explicit TTransacao(TIbxUtils::TConexao& conexao, TModo modo = TModo::Escrita)
+        : m_Conexao(conexao), m_Modo(modo) {}
     ~TTransacao() { Abandonar(); }
     bool Ativa() const { return m_Transacao != nullptr; }
     ITransaction* Handle() const { return m_Transacao; }
+    // A read-write transaction first ends the connection's read transaction.
     void Iniciar();
     void Confirmar();
     void Desfazer();
     // Rolls back without raising (closing the connection, destroying a statement object).
     void Abandonar() noexcept;
+    // Commits without raising; a commit that fails leaves the transaction to the engine.
+    void Concluir() noexcept;
 
 private:
     TIbxUtils::TConexao& m_Conexao;
+    TModo m_Modo;
     ITransaction* m_Transacao = nullptr;
 };
 
@@ -47,7 +57,27 @@ struct TIbxUtils::TConexao {
     QHash<QString, IStatement*> preparados;
     std::unique_ptr<TTransacao> padrao;
 
-    TConexao() : padrao(std::make_unique<TTransacao>(*this)) {}
+    // The read transaction: serves every SELECT run while the transaction it would run in is
+    // not active, so that a unit of work reading row after row starts and ends one transaction
+    // instead of one per statement. Read committed, so each statement sees what was committed
+    // before it ran, the work of other connections included. The lock lets another thread end
+    // it (the user-interface thread going idle while a task's thread reads) without ever
+    // touching it during a statement; `leiturasEmCurso` counts the statements running on it
+    // (a walk whose receiver reads again nests).
+    std::unique_ptr<TTransacao> leitura;
+    std::recursive_mutex travaLeitura;
+    int leiturasEmCurso = 0;
+
+    TConexao()
+        : padrao(std::make_unique<TTransacao>(*this)),
+          leitura(std::make_unique<TTransacao>(*this, TTransacao::TModo::Leitura)) {}
+
+    // Ends the read transaction unless a statement runs on it or another thread holds it.
+    void EncerrarLeitura() noexcept {
+        const std::unique_lock<std::recursive_mutex> trava(travaLeitura, std::try_to_lock);
+        if (trava.owns_lock() && leiturasEmCurso == 0)
+            leitura->Concluir();
+    }
 
     IAttachment* Anexo() const {
         if (anexo == nullptr)
@@ -92,9 +122,13 @@ struct TIbxUtils::TConexao {
 };
 
 void TIbxUtils::TTransacao::Iniciar() {
+    const bool leitura = m_Modo == TModo::Leitura;
+    if (!leitura)
+        m_Conexao.EncerrarLeitura();
     TFirebird::Status status;
     IXpbBuilder* tpb = TFirebird::Util()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
-    for (auto marca : {isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_write, isc_tpb_wait})
+    for (auto marca : {isc_tpb_read_committed, isc_tpb_rec_version, leitura ? isc_tpb_read : isc_tpb_write,
+                       isc_tpb_wait})
         tpb->insertTag(&status, static_cast<unsigned char>(marca));
     tpb->insertInt(&status, isc_tpb_lock_timeout, kEsperaTravaSegundos);
     try {
@@ -128,6 +162,17 @@ void TIbxUtils::TTransacao::Abandonar() noexcept {
         return;
     try {
         Desfazer();
+    } catch (...) {
+        m_Transacao->release();
+        m_Transacao = nullptr;
+    }
+}
+
+void TIbxUtils::TTransacao::Concluir() noexcept {
+    if (m_Transacao == nullptr)
+        return;
+    try {
+        Confirmar();
     } catch (...) {
         m_Transacao->release();
         m_Transacao = nullptr;
@@ -279,6 +324,10 @@ void TIbxUtils::Desconectar() {
     DefinirConectado(false);
     if (m_Conexao->anexo == nullptr)
         return;
+    {
+        const std::lock_guard<std::recursive_mutex> trava(m_Conexao->travaLeitura);
+        m_Conexao->leitura->Concluir();
+    }
     m_Conexao->padrao->Abandonar();
     m_Conexao->LiberarPreparados();
     try {
@@ -288,6 +337,10 @@ void TIbxUtils::Desconectar() {
         m_Conexao->anexo->release();
     }
     m_Conexao->anexo = nullptr;
+}
+
+void TIbxUtils::EncerrarLeitura() {
+    m_Conexao->EncerrarLeitura();
 }
 
 bool TIbxUtils::InTransaction() const {
@@ -339,12 +392,15 @@ void TIbxUtils::Registrar(const EBancoDados& falha, const QString& sql, const TP
 
 // Runs a statement's work on the given transaction: starts it when it was not active and
 // then commits it; on failure rolls back what it started, remembers and logs the failure
-// and raises it as EBancoDados.
+// and raises it as EBancoDados. A read (`leitura`) whose transaction is not active runs on
+// the connection's read transaction instead.
 template <typename Trabalho>
 auto TIbxUtils::NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros,
-                            Trabalho trabalho) {
+                            bool leitura, Trabalho trabalho) {
     m_UltimaExcecao.reset();
     TTransacao& transacao = TransacaoDe(comando);
+    if (leitura && !transacao.Ativa())
+        return NaLeitura(sql, parametros, trabalho);
     const bool estavaAtiva = transacao.Ativa();
     try {
         if (!estavaAtiva)
@@ -368,6 +424,40 @@ auto TIbxUtils::NaTransacao(TComando* comando, const QString& sql, const TParame
         // A receiver of Percorrer that stopped the walk with its own failure.
         if (!estavaAtiva)
             transacao.Abandonar();
+        throw;
+    }
+}
+
+// Runs a read's work on the connection's read transaction, starting it when it is not active
+// and leaving it active for the reads that follow. A failure ends it (unless an outer walk
+// still reads on it), is remembered and logged, and raises EBancoDados.
+template <typename Trabalho>
+auto TIbxUtils::NaLeitura(const QString& sql, const TParametros& parametros, Trabalho trabalho) {
+    const std::lock_guard<std::recursive_mutex> trava(m_Conexao->travaLeitura);
+    TTransacao& transacao = *m_Conexao->leitura;
+    struct TEmCurso {
+        int& leituras;
+        explicit TEmCurso(int& contador) : leituras(++contador) {}
+        ~TEmCurso() { --leituras; }
+        TEmCurso(const TEmCurso&) = delete;
+        TEmCurso& operator=(const TEmCurso&) = delete;
+    } emCurso(m_Conexao->leiturasEmCurso);
+    const auto encerrarAposFalha = [&] {
+        if (m_Conexao->leiturasEmCurso == 1)
+            transacao.Abandonar();
+    };
+    try {
+        if (!transacao.Ativa())
+            transacao.Iniciar();
+        return trabalho(transacao);
+    } catch (const FbException& falhaFirebird) {
+        const EBancoDados falha = TFirebird::Converter(falhaFirebird, CaminhoBanco());
+        encerrarAposFalha();
+        Registrar(falha, sql, parametros);
+        throw falha;
+    } catch (const EBancoDados& falha) {
+        encerrarAposFalha();
+        Registrar(falha, sql, parametros);
         throw;
     }
 }
@@ -400,7 +490,7 @@ private:
 std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametros& parametros,
                                              TComando* comando) {
     // The text of the log is built only when a log is on (it costs more than a short query).
-    return NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
+    return NaTransacao(comando, sql, parametros, true, [&](TTransacao& transacao) {
         const QTime inicio = LogAtivo() ? QTime::currentTime() : QTime();
         TFirebird::Status status;
         TPreparado preparado(*m_Conexao, sql, transacao.Handle());
@@ -441,7 +531,7 @@ std::unique_ptr<TResultado> TIbxUtils::Query(const QString& sql, const TParametr
 
 void TIbxUtils::Percorrer(const QString& sql, const TParametros& parametros, const TReceptorLinha& receptor,
                           TComando* comando) {
-    NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
+    NaTransacao(comando, sql, parametros, true, [&](TTransacao& transacao) {
         TFirebird::Status status;
         TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);
@@ -469,7 +559,7 @@ void TIbxUtils::Percorrer(const QString& sql, const TParametros& parametros, con
 }
 
 void TIbxUtils::Execute(const QString& sql, const TParametros& parametros, TComando* comando) {
-    NaTransacao(comando, sql, parametros, [&](TTransacao& transacao) {
+    NaTransacao(comando, sql, parametros, false, [&](TTransacao& transacao) {
         TFirebird::Status status;
         TPreparado preparado(*m_Conexao, sql, transacao.Handle());
         TMensagemFirebird entrada(parametros);

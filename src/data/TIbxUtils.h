@@ -7,9 +7,10 @@
 #include <optional>
 
 // The database access object over the Firebird client library: one connection, one
-// default transaction, statements prepared once and kept for reuse while the connection
-// lives. Used by one thread at a time (the user-interface thread, or the worker thread of a
-// file task while the interface waits).
+// default transaction, one read transaction for the reads outside it, statements prepared
+// once and kept for reuse while the connection lives. Used by one thread at a time (the
+// user-interface thread, or the worker thread of a file task while the interface waits);
+// EncerrarLeitura may come from any thread.
 class TIbxUtils : public TDBUtils {
 public:
     TIbxUtils();
@@ -27,9 +28,11 @@ public:
     // Rolls back the default transaction when active and closes the connection.
     void Desconectar() override;
     bool InTransaction() const override;
+    // Starting a transaction (default or a statement object's) ends the read transaction.
     void StartTransaction() override;
     void Commit() override;
     void Rollback() override;
+    void EncerrarLeitura() override;
 
     std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                       TComando* comando = nullptr) override;
@@ -59,7 +62,10 @@ private:
     struct TConexao;
 
     template <typename Trabalho>
-    auto NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros, Trabalho trabalho);
+    auto NaTransacao(TComando* comando, const QString& sql, const TParametros& parametros, bool leitura,
+                     Trabalho trabalho);
+    template <typename Trabalho>
+    auto NaLeitura(const QString& sql, const TParametros& parametros, Trabalho trabalho);
 
     TTransacao& TransacaoDe(TComando* comando);
     bool ExisteNoServidor();

@@ -6,8 +6,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,13 @@ protected:
         return conexao.Query("SELECT COUNT(*) AS N FROM T_TESTE")->Campo("N").AsInteger();
     }
     void inserir(int id) { banco().Execute("INSERT INTO T_TESTE (ID) VALUES (?)", {id}); }
+    // The engine's number of the transaction a read runs in.
+    qint64 transacaoDaLeitura(TComando* comando = nullptr) {
+        return banco()
+            .Query("SELECT CURRENT_TRANSACTION AS T FROM RDB$DATABASE", {}, comando)
+            ->Campo("T")
+            .AsInt64();
+    }
 
     TBancoTeste m_Teste;
 };
@@ -115,6 +125,104 @@ TEST_F(TIbxUtilsTest, StatementObjectHasItsOwnTransaction) {
     banco().Execute("INSERT INTO T_TESTE (ID) VALUES (?)", {8}, comando.get());
     comando->Commit();
     EXPECT_EQ(contar(banco()), 1);
+}
+
+// Reads outside a transaction share one read-only transaction, so a unit of work that reads row
+// after row starts one transaction, not one per statement; what ends it is a table of cases.
+TEST_F(TIbxUtilsTest, ReadsOutsideATransactionShareOneUntilTheUnitOfWorkEnds) {
+    auto comando = banco().CriarComando();
+    int proximo = 0;
+    struct TCaso {
+        const char* nome;
+        std::function<void()> entre;
+        bool mesma;
+    };
+    const std::vector<TCaso> casos = {
+        {"another read", [&] { contar(banco()); }, true},
+        {"a read of a statement object without transaction", [&] { transacaoDaLeitura(comando.get()); }, true},
+        {"the end of the unit of work", [&] { banco().EncerrarLeitura(); }, false},
+        {"the end of the unit of work from another thread",
+         [&] { std::thread([&] { banco().EncerrarLeitura(); }).join(); },
+         false},
+        {"a write outside a transaction", [&] { inserir(++proximo); }, false},
+        {"a transaction",
+         [&] {
+             banco().StartTransaction();
+             banco().Commit();
+         },
+         false},
+        {"a statement object's transaction",
+         [&] {
+             comando->StartTransaction();
+             comando->Commit();
+         },
+         false},
+        {"a failed read", [&] { EXPECT_THROW(banco().Query("SELECT X FROM NAO_EXISTE"), EBancoDados); }, false},
+        {"a new connection",
+         [&] {
+             banco().Desconectar();
+             banco().Connect();
+         },
+         false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const qint64 antes = transacaoDaLeitura();
+        caso.entre();
+        EXPECT_EQ(transacaoDaLeitura() == antes, caso.mesma);
+        EXPECT_FALSE(banco().InTransaction());
+    }
+}
+
+// The read transaction is read committed: each read sees what other connections committed
+// before it ran and nothing they still hold; inside its own transaction a read sees that
+// transaction's work.
+TEST_F(TIbxUtilsTest, TheReadTransactionSeesEveryCommitAndNoPendingWork) {
+    auto outra = m_Teste.NovaConexao();
+    const qint64 leitura = transacaoDaLeitura();
+    EXPECT_EQ(contar(banco()), 0);
+    outra->Execute("INSERT INTO T_TESTE (ID) VALUES (1)");
+    EXPECT_EQ(contar(banco()), 1);
+    outra->StartTransaction();
+    outra->Execute("INSERT INTO T_TESTE (ID) VALUES (2)");
+    EXPECT_EQ(contar(banco()), 1);
+    outra->Commit();
+    EXPECT_EQ(contar(banco()), 2);
+    EXPECT_EQ(transacaoDaLeitura(), leitura) << "the same read transaction saw both commits";
+
+    banco().StartTransaction();
+    inserir(3);
+    EXPECT_EQ(contar(banco()), 3);
+    EXPECT_EQ(contar(*outra), 2);
+    banco().Rollback();
+    EXPECT_EQ(contar(banco()), 2);
+
+    // A read that moves a generator (the inconsistency numbers) works outside a transaction too.
+    banco().Execute("CREATE SEQUENCE S_TESTE");
+    const QString proximo = QStringLiteral("SELECT GEN_ID(S_TESTE, 1) AS N FROM RDB$DATABASE");
+    EXPECT_EQ(banco().Query(proximo)->Campo("N").AsInt64(), 1);
+    EXPECT_EQ(banco().Query(proximo)->Campo("N").AsInt64(), 2);
+    EXPECT_EQ(outra->Query("SELECT GEN_ID(S_TESTE, 0) AS N FROM RDB$DATABASE")->Campo("N").AsInt64(), 2);
+}
+
+// While a walk reads on the read transaction, nothing ends it under the walk: not the end of a
+// unit of work asked for here or by another thread, nor a transaction its receiver runs.
+TEST_F(TIbxUtilsTest, NothingEndsTheReadTransactionUnderAWalk) {
+    for (int id = 1; id <= 3; ++id)
+        inserir(id);
+    int linhas = 0;
+    banco().Percorrer("SELECT ID FROM T_TESTE ORDER BY ID", {}, [&](const TResultado::Linha& linha) {
+        ++linhas;
+        std::thread([&] { banco().EncerrarLeitura(); }).join();
+        banco().EncerrarLeitura();
+        banco().StartTransaction();
+        banco().Execute("UPDATE T_TESTE SET NOME = 'LIDO' WHERE ID = ?", {linha.at(0)});
+        banco().Commit();
+        EXPECT_EQ(contar(banco()), 3);
+        return true;
+    });
+    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(banco().Query("SELECT COUNT(*) AS N FROM T_TESTE WHERE NOME = 'LIDO'")->Campo("N").AsInteger(), 3);
 }
 
 TEST_F(TIbxUtilsTest, ValuesRoundTripWithTheirTypes) {

@@ -25,6 +25,7 @@ public:
     void Commit() override { m_Real.Commit(); }
     void Rollback() override { m_Real.Rollback(); }
     void StartTransaction() override { m_Real.StartTransaction(); }
+    void EncerrarLeitura() override { m_Real.EncerrarLeitura(); }
     std::unique_ptr<TResultado> Query(const QString& sql, const TParametros& parametros = {},
                                       TComando* comando = nullptr) override {
         Verificar(sql);
