@@ -20,6 +20,7 @@
 #include "TComandoResponsavel.h"
 #include "TComandoRestaurar.h"
 #include "TComandoSimular.h"
+#include "TComandoSolicitarReenvio.h"
 #include "TComandoSolicitarSaldo.h"
 #include "TComandoStatus.h"
 #include "TComandoTrabalhadores.h"
@@ -58,6 +59,7 @@ std::vector<std::unique_ptr<TComandoCli>> Comandos() {
     comandos.push_back(std::make_unique<TComandoCarregarRetorno>());
     comandos.push_back(std::make_unique<TComandoGuias>());
     comandos.push_back(std::make_unique<TComandoProtocolos>());
+    comandos.push_back(std::make_unique<TComandoSolicitarReenvio>());
     comandos.push_back(std::make_unique<TComandoBackup>());
     comandos.push_back(std::make_unique<TComandoRestaurar>());
     comandos.push_back(std::make_unique<TComandoAtualizarBase>());
@@ -108,10 +110,12 @@ int main(int argc, char* argv[]) {
     parser.addOption(
         {QStringLiteral("formato-antigo"), QStringLiteral("Backup no formato da versão 1.3.3 (restaurar).")});
     parser.addOption({QStringLiteral("sem-canal"),
-                      QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar).")});
+                      QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar, "
+                                     "solicitar-reenvio, retransmitir).")});
     // Options of the collection commands, handed to them among their arguments.
     const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf"),
-                                    QStringLiteral("arquivo"), QStringLiteral("modo")};
+                                    QStringLiteral("arquivo"), QStringLiteral("modo"),
+                                    QStringLiteral("protocolo")};
     parser.addOption({QStringLiteral("edital"), QStringLiteral("Mês do edital (indices demo)."),
                       QStringLiteral("AAAA-MM")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("Data de recolhimento (abertura)."),
@@ -124,6 +128,9 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("Tipo do arquivo devolvido: 4 guias processadas; 2 saldo e 3 chave de "
                                      "identificação ainda não disponíveis (receber, carregar-retorno)."),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("protocolo"),
+                      QStringLiteral("Protocolo de um arquivo rescisório enviado (solicitar-reenvio)."),
+                      QStringLiteral("PROTOCOLO")});
     parser.addOption({QStringLiteral("guias-validadas"),
                       QStringLiteral("O arquivo devolvido é de guias validadas (carregar-retorno).")});
     parser.addPositionalArgument(QStringLiteral("comando"), QStringLiteral("O comando a executar."));

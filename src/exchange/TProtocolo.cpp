@@ -217,7 +217,7 @@ bool TProtocolo::IncluirEnvioEmpresa(const TEnvioEmpresa& empresa) {
     colunas.Sempre("DT_ENVIO_PROTOCOLO", TValor::DataHora(m_DataEnvio));
     colunas.Sempre("NU_TIPO_INSCRICAO_ENVIO", empresa.tipoInscricao);
     colunas.Sempre("NU_INSCRICAO_ENVIO", empresa.inscricao);
-    colunas.Sempre("NU_ENVIO_EMPRESA", 1);
+    colunas.Sempre("NU_ENVIO_EMPRESA", empresa.numero);
     colunas.Texto("NO_RAZAO_SOCIAL", empresa.razaoSocial);
     colunas.Valor("VR_TOTAL_RECOLHIDO", empresa.totalRecolhido);
     colunas.Texto("CO_BARRAS_ENVIO_EMPRESA", empresa.codigoBarras);
@@ -349,7 +349,8 @@ std::unique_ptr<TResultado> TProtocolo::EmpresasDoEnvio() {
                        "CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, DT_RECOLHIMENTO_ENVIO_EMPRESA, NU_ENVIO_EMPRESA, "
                        "NO_RAZAO_SOCIAL, VR_TOTAL_RECOLHIDO, DT_PROCESSAMENTO FROM SFGTBG15_ENVIO_EMPRESA "
                        "WHERE ") +
-            kCondicaoChave + QStringLiteral(" ORDER BY NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO"),
+            kCondicaoChave +
+            QStringLiteral(" ORDER BY NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA"),
         Chave());
 }
 

@@ -46,7 +46,7 @@ public:
 
     // One line of the sent file, numbered from 1.
     bool IncluirLinha(int numero, const QString& linha);
-    // A company of the sent file (NU_ENVIO_EMPRESA 1); unknown columns left out.
+    // A company of the sent file (NU_ENVIO_EMPRESA its number); unknown columns left out.
     bool IncluirEnvioEmpresa(const TEnvioEmpresa& empresa);
     // Sets the known columns of the company's row (name, total, bar code, collection date).
     bool AlterarEnvioEmpresa(const TEnvioEmpresa& empresa);

@@ -47,7 +47,52 @@ QStringList TAtualizacaoBase::Executar() {
         }
     }
     m_Atual = nullptr;
+    try {
+        AjustarChaveEnvioEmpresa();
+    } catch (const std::exception& falha) {
+        m_Falha = QStringLiteral("SFGTBG15_ENVIO_EMPRESA: ") + QString::fromStdString(falha.what());
+        if (m_Banco.InTransaction()) {
+            try {
+                m_Banco.Rollback();
+            } catch (const std::exception&) {
+                // Nothing more to undo.
+            }
+        }
+    }
     return alcancadas;
+}
+
+bool TAtualizacaoBase::ChaveEnvioEmpresaNumerada() const {
+    return !m_Banco
+                .Query(QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S ON "
+                                      "S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = "
+                                      "'SFGTBG15_ENVIO_EMPRESA' AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                      "AND S.RDB$FIELD_NAME = 'NU_ENVIO_EMPRESA'"))
+                ->Vazio();
+}
+
+// The sent companies' key takes the row number NU_ENVIO_EMPRESA, so that a resend request keeps
+// two guides of one company. Rows written before always carry 1 (a row without one takes 1);
+// the column then refuses null and the key is made again over it. Each statement is committed
+// on its own, and a database interrupted half-way finds the key still without the number and
+// runs it all again.
+void TAtualizacaoBase::AjustarChaveEnvioEmpresa() {
+    if (ChaveEnvioEmpresaNumerada())
+        return;
+    {
+        TEscopoTransacao escopo(m_Banco);
+        m_Banco.Execute(QStringLiteral(
+            "UPDATE SFGTBG15_ENVIO_EMPRESA SET NU_ENVIO_EMPRESA = 1 WHERE NU_ENVIO_EMPRESA IS NULL"));
+        escopo.Confirmar();
+    }
+    m_Banco.Execute(
+        QStringLiteral("ALTER TABLE SFGTBG15_ENVIO_EMPRESA ALTER COLUMN NU_ENVIO_EMPRESA SET DEFAULT 1"));
+    m_Banco.Execute(
+        QStringLiteral("ALTER TABLE SFGTBG15_ENVIO_EMPRESA ALTER COLUMN NU_ENVIO_EMPRESA SET NOT NULL"));
+    ExcluirRestricao(QStringLiteral("SFGTBG15_ENVIO_EMPRESA"), QStringLiteral("PK_SFGTBG15_ENVIO_EMPRESA"));
+    m_Banco.Execute(QStringLiteral(
+        "ALTER TABLE SFGTBG15_ENVIO_EMPRESA ADD CONSTRAINT PK_SFGTBG15_ENVIO_EMPRESA PRIMARY KEY "
+        "(CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA)"));
 }
 
 void TAtualizacaoBase::GravarVersao(const QString& versao, const QDate& data) {

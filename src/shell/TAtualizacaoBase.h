@@ -18,6 +18,10 @@ class TDBUtils;
 //
 // Versions are compared as texts. A database below 2.0.0 is left alone.
 //
+// After the steps, whatever the version, the key of SFGTBG15_ENVIO_EMPRESA is brought to take the
+// company row's number (NU_ENVIO_EMPRESA) when it does not yet; a failure there is reported in
+// Falha() like a step's.
+//
 // A step that fails is undone and ends silently; the next steps still look at the version. The
 // steps of data run in one transaction with their version row. The steps of structure run each
 // statement on its own (structure changes are committed one by one) and write the version row
@@ -47,6 +51,8 @@ private:
     void Passo2();
     void Passo3();
     void Passo4();
+    bool ChaveEnvioEmpresaNumerada() const;
+    void AjustarChaveEnvioEmpresa();
     void GravarVersao(const QString& versao, const QDate& data);
     void IncluirOcupacoes(const QList<QPair<QString, QString>>& ocupacoes);
     bool RestricaoExiste(const QString& nome) const;

@@ -6,6 +6,7 @@
 
 #include "../exchange/TCertificadoTeste.h"
 #include "../payroll/TGeradorFolhaTeste.h"
+#include "TCodigoBarras.h"
 #include "TExecucaoCli.h"
 #include "TIbxUtils.h"
 
@@ -588,4 +589,79 @@ TEST(ZorvCliFechamento, ReceberCarregaAsGuiasProcessadasDaCaixaPostalEAsExclui) 
     EXPECT_FALSE(denovo.saida.contains("Arquivos recebidos")) << Saidas(denovo);
     EXPECT_TRUE(denovo.saida.contains("CT0260"))
         << Saidas(denovo);
+}
+
+namespace {
+
+// The typed lines of the guides a closing stored, by inscription.
+QStringList LinhasGuias(const QString& home) {
+    auto banco = Conectar(home);
+    auto linhas = banco->Query("SELECT CO_BARRAS FROM SFGTBG08_GUIA_TOTALIZADORA ORDER BY NU_INSCRICAO_GUIA");
+    QStringList codigos;
+    for (int i = 0; i < linhas->Quantidade(); ++i)
+        codigos << linhas->LinhaEm(i).at(0).AsString().trimmed();
+    return codigos;
+}
+
+QString ProtocoloDoTipo(const QString& home, int tipo) {
+    auto banco = Conectar(home);
+    auto linha = banco->Query("SELECT CO_PROTOCOLO FROM SFGTBG13_PROTOCOLO WHERE NU_ARQUIVO = ? ORDER BY "
+                              "DT_ENVIO_PROTOCOLO DESC",
+                              {tipo});
+    return linha->Vazio() ? QString() : linha->Valor(0).AsString().trimmed();
+}
+
+} // namespace
+
+// A resend request named by the guides' typed lines or by the rescission file's protocol: the
+// request's checks refuse a wrong guide before anything is sent; the request goes through the
+// channel with "GEP" and is recorded as a protocol of kind 6 with one company row per guide.
+TEST(ZorvCliFechamento, SolicitarReenvioPedeAsGuiasPelaLinhaOuPeloProtocolo) {
+    TCasoFechamento caso;
+    ASSERT_EQ(caso.Rodar({"fechar", "--yes"}).codigo, 0);
+    const QStringList guias = LinhasGuias(caso.Home());
+    ASSERT_EQ(guias.size(), 2);
+    const QString rescisorio = ProtocoloDoTipo(caso.Home(), 3);
+
+    EXPECT_EQ(caso.Rodar({"solicitar-reenvio"}).codigo, 2);
+    EXPECT_EQ(caso.Rodar({"solicitar-reenvio", "--protocolo", rescisorio, guias[0]}).codigo, 2);
+    QString errada = guias[0];
+    errada[11] = errada[11] == u'9' ? u'0' : QChar(errada[11].unicode() + 1);
+    const TExecucaoCli digito = caso.Rodar({"solicitar-reenvio", "33.444.555/0001-81,12/03/2026," + errada});
+    EXPECT_EQ(digito.codigo, 1) << Saidas(digito);
+    EXPECT_TRUE((digito.saida + digito.erro).contains("SP0242")) << Saidas(digito);
+    const TExecucaoCli repetida = caso.Rodar({"solicitar-reenvio", guias[0], guias[0]});
+    EXPECT_EQ(repetida.codigo, 1) << Saidas(repetida);
+    EXPECT_TRUE((repetida.saida + repetida.erro).contains("SP0471")) << Saidas(repetida);
+    QString desconhecida = guias[0];
+    desconhecida.replace(0, 3, "859");
+    desconhecida[11] = QChar(u'0' + TCodigoBarras::DigitoModulo11(desconhecida.left(11)));
+    const TExecucaoCli naoGravada = caso.Rodar({"solicitar-reenvio", desconhecida});
+    EXPECT_EQ(naoGravada.codigo, 1) << Saidas(naoGravada);
+    EXPECT_TRUE(naoGravada.erro.contains("não encontrada")) << Saidas(naoGravada);
+    EXPECT_EQ(caso.Enviados().size(), 1) << "nothing refused went through the channel";
+
+    const TExecucaoCli pedido = caso.Rodar({"solicitar-reenvio", "--protocolo", rescisorio});
+    ASSERT_EQ(pedido.codigo, 0) << Saidas(pedido);
+    const QString numero = ProtocoloDoTipo(caso.Home(), 6);
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_TRUE(pedido.saida.contains("Guia " + guias[0])) << Saidas(pedido);
+    const QDir enviado(caso.Caixa("Enviados/" + numero));
+    QSettings descricao(enviado.filePath("envio.ini"), QSettings::IniFormat);
+    EXPECT_EQ(descricao.value("Envio/Servico").toString(), "GEP");
+    const QStringList vsk = enviado.entryList({"VASKRE*.vsk"}, QDir::Files);
+    ASSERT_EQ(vsk.size(), 1) << enviado.entryList().join(' ').toStdString();
+    const QList<QByteArray> linhas = Ler(enviado.filePath(vsk.first())).split('\n');
+    ASSERT_EQ(linhas.size(), 5) << "header, two guides, trailer and the last line break";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(linhas[i].size(), 91) << i;
+    EXPECT_TRUE(caso.Temporarios().isEmpty()) << caso.Temporarios().join(' ').toStdString();
+
+    auto banco = Conectar(caso.Home());
+    auto empresas = banco->Query("SELECT CO_BARRAS_ENVIO_EMPRESA, NU_ENVIO_EMPRESA FROM SFGTBG15_ENVIO_EMPRESA "
+                                 "WHERE CO_PROTOCOLO = ? ORDER BY NU_ENVIO_EMPRESA",
+                                 {numero});
+    ASSERT_EQ(empresas->Quantidade(), 2);
+    EXPECT_EQ(empresas->LinhaEm(0).at(0).AsString().trimmed(), guias[0]);
+    EXPECT_EQ(empresas->LinhaEm(1).at(1).AsInteger(), 2);
 }

@@ -136,4 +136,53 @@ TEST(TAtualizacaoBaseTest, AFailingStepIsUndoneAloneAndTheStepsAfterItWait) {
     EXPECT_EQ(TAtualizacaoBase(base.Banco()).Executar(), QStringList()) << "below 2.0.0 no step applies";
 }
 
+// A database whose sent companies were keyed by protocol and company only (rows numbered 1 or not
+// at all) takes the row number into the key, keeps its rows, and then holds two guides of one
+// company in one protocol; a second run finds nothing to do.
+TEST(TAtualizacaoBaseTest, TheSentCompaniesKeyTakesTheRowNumberAndKeepsTheRows) {
+    TBancoTeste base;
+    TIbxUtils& banco = base.Banco();
+    banco.Execute("ALTER TABLE SFGTBG15_ENVIO_EMPRESA DROP CONSTRAINT PK_SFGTBG15_ENVIO_EMPRESA");
+    banco.Execute("ALTER TABLE SFGTBG15_ENVIO_EMPRESA ALTER COLUMN NU_ENVIO_EMPRESA DROP NOT NULL");
+    banco.Execute("ALTER TABLE SFGTBG15_ENVIO_EMPRESA ALTER COLUMN NU_ENVIO_EMPRESA DROP DEFAULT");
+    banco.Execute("ALTER TABLE SFGTBG15_ENVIO_EMPRESA ADD CONSTRAINT PK_SFGTBG15_ENVIO_EMPRESA PRIMARY KEY "
+                  "(CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO)");
+    const TValor envio = TValor::DataHora(QDateTime(QDate(2005, 6, 1), QTime(10, 21, 5)));
+    banco.Execute(
+        "INSERT INTO SFGTBG13_PROTOCOLO (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_ARQUIVO, IC_ARQUIVO_VALIDO) "
+        "VALUES ('P1', ?, 6, 'S')",
+        {envio});
+    banco.Execute(
+        "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+        "NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA) VALUES ('P1', ?, 1, 111, 1)",
+        {envio});
+    banco.Execute(
+        "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, NU_TIPO_INSCRICAO_ENVIO, "
+        "NU_INSCRICAO_ENVIO) VALUES ('P1', ?, 1, 222)",
+        {envio});
+    const QString duplicada =
+        "INSERT INTO SFGTBG15_ENVIO_EMPRESA (CO_PROTOCOLO, DT_ENVIO_PROTOCOLO, "
+        "NU_TIPO_INSCRICAO_ENVIO, NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA) VALUES ('P1', ?, 1, 111, 2)";
+    EXPECT_ANY_THROW(banco.Execute(duplicada, {envio}))
+        << "the old key refuses a second guide of the company";
+
+    TAtualizacaoBase atualizacao(banco);
+    EXPECT_EQ(atualizacao.Executar(), QStringList()) << "no version step: the version stays";
+    EXPECT_EQ(atualizacao.Falha(), "");
+    EXPECT_EQ(atualizacao.Versao(), "2.0.5");
+    const auto numeros =
+        banco.Query("SELECT NU_INSCRICAO_ENVIO, NU_ENVIO_EMPRESA FROM SFGTBG15_ENVIO_EMPRESA "
+                    "ORDER BY NU_INSCRICAO_ENVIO");
+    ASSERT_EQ(numeros->Quantidade(), 2);
+    EXPECT_EQ(numeros->LinhaEm(0)[1].AsInteger(), 1);
+    EXPECT_EQ(numeros->LinhaEm(1)[1].AsInteger(), 1) << "a row without a number takes 1";
+    EXPECT_NO_THROW(banco.Execute(duplicada, {envio}));
+    EXPECT_ANY_THROW(banco.Execute(duplicada, {envio})) << "the same row number twice is still refused";
+
+    TAtualizacaoBase outra(banco);
+    EXPECT_EQ(outra.Executar(), QStringList());
+    EXPECT_EQ(outra.Falha(), "");
+    EXPECT_EQ(banco.Query("SELECT COUNT(*) FROM SFGTBG15_ENVIO_EMPRESA")->Valor(0).AsInteger(), 3);
+}
+
 } // namespace
