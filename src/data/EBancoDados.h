@@ -13,6 +13,8 @@ public:
     long Codigo() const { return m_Codigo; }
     // Plain text for the user; empty when the failure has no particular advice.
     const QString& Explicacao() const { return m_Explicacao; }
+    // The rows were being changed by another connection (another desk on a shared database).
+    bool EmUsoPorOutraConexao() const;
 
 private:
     long m_Codigo;

@@ -84,6 +84,8 @@ public:
     // When the last statement failed for a reason the user can act on (data locked by another
     // user, database in use, server unreachable...), the plain text of that reason; else empty.
     virtual QString ExplicacaoUltimaFalha() const { return QString(); }
+    // The last statement failed because another connection was changing the same rows.
+    virtual bool UltimaFalhaPorOutraConexao() const { return false; }
 
     // The single process-wide instance: mode 0 answers it (or none), mode 1 creates it when
     // there is none, mode 2 forgets it; any other mode raises ENegocio.

@@ -16,7 +16,6 @@ using namespace Firebird;
 namespace {
 // Prepared statements kept per connection; the cache is emptied when it grows past this.
 constexpr int kMaximoComandosPreparados = 200;
-constexpr int kEsperaTravaSegundos = 10;
 
 QByteArray TextoSql(const QString& sql) {
     return sql.toUtf8();
@@ -127,10 +126,11 @@ void TIbxUtils::TTransacao::Iniciar() {
         m_Conexao.EncerrarLeitura();
     TFirebird::Status status;
     IXpbBuilder* tpb = TFirebird::Util()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0);
+    // No wait: rows another desk is changing on a shared database are reported at once (the
+    // "being changed by another user" explanation), not after the other desk's work ends.
     for (auto marca : {isc_tpb_read_committed, isc_tpb_rec_version, leitura ? isc_tpb_read : isc_tpb_write,
-                       isc_tpb_wait})
+                       isc_tpb_nowait})
         tpb->insertTag(&status, static_cast<unsigned char>(marca));
-    tpb->insertInt(&status, isc_tpb_lock_timeout, kEsperaTravaSegundos);
     try {
         m_Transacao = m_Conexao.Anexo()->startTransaction(&status, tpb->getBufferLength(&status),
                                                           tpb->getBuffer(&status));

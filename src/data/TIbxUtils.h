@@ -51,6 +51,9 @@ public:
     QString ExplicacaoUltimaFalha() const override {
         return m_UltimaExcecao ? m_UltimaExcecao->Explicacao() : QString();
     }
+    bool UltimaFalhaPorOutraConexao() const override {
+        return m_UltimaExcecao && m_UltimaExcecao->EmUsoPorOutraConexao();
+    }
 
 protected:
     void AbrirConexao() override;

@@ -6,6 +6,7 @@
 #include "TCodigoBarras.h"
 #include "TComplementoSaldo.h"
 #include "TConclusaoFechamento.h"
+#include "TTravaMovimento.h"
 #include "TConsultasSistema.h"
 #include "TEmpresa.h"
 #include "TGuiaEmpresa.h"
@@ -174,6 +175,16 @@ bool TArqRescisorio::Executar() {
     progresso.DefinirMaximo(m_Vinculo->Quantidade() + 3);
     progresso.MarcarEtapa(1);
     Exigir(m_Envio->Iniciar(kTipoArquivo, certificado));
+    switch (TTravaMovimento::Travar(Banco())) {
+    case TTravaMovimento::TSituacao::Obtida:
+        break;
+    case TTravaMovimento::TSituacao::EmUso:
+        DefinirMensagemResultado(QStringLiteral("0500"));
+        return false;
+    case TTravaMovimento::TSituacao::SemMovimento:
+        DefinirMensagemResultado(QStringLiteral("0501"));
+        return false;
+    }
     m_DataPagamento = m_Calculo->DataPagamento();
     if (!EscreverCabecalho(certificado))
         return false;

@@ -689,7 +689,10 @@ bool TArqFolha::PassoGravacao() {
     }
     TDadosInconsistencia dados;
     dados.registro = QStringLiteral("00");
-    if (m_Gravacao->CodigoErro() == u"0372") {
+    if (Banco().UltimaFalhaPorOutraConexao()) {
+        // Another desk's closing or import holds the same rows: nothing was written.
+        RegistrarInconsistencia(dados, 500, falha + 1);
+    } else if (m_Gravacao->CodigoErro() == u"0372") {
         dados.conteudo = m_Gravacao->Competencia();
         RegistrarInconsistencia(dados, 372, falha + 1);
     } else {

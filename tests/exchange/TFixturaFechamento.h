@@ -67,6 +67,8 @@ public:
     }
 
     TIbxUtils& Banco() { return m_Teste.Banco(); }
+    // Another desk on the same database.
+    std::unique_ptr<TIbxUtils> OutraEstacao() { return m_Teste.NovaConexao(); }
     TUtilitarios& Utilitarios() { return m_Utilitarios; }
     TCanalFalso& Canal() { return m_Canal; }
     TRelogioTeste& Relogio() { return m_Relogio; }

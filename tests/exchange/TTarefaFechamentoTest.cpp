@@ -7,7 +7,9 @@
 #include "TFechamentoMovimento.h"
 #include "TFixturaFechamento.h"
 #include "TGeradorArquivoRescisorio.h"
+#include "TEscopoTransacao.h"
 #include "TResponsavel.h"
+#include "TTravaMovimento.h"
 #include "TVerificadorCertificado.h"
 
 #include <QCoreApplication>
@@ -150,6 +152,32 @@ TEST_F(TTarefaFechamentoTest, RefusedOrCancelledClosingLeavesEverythingAsItWas) 
     EXPECT_EQ(f.Canal().envios.size(), 1u);
     EXPECT_EQ(f.Retrato(), antes);
     EXPECT_TRUE(f.ArquivosTemporarios().isEmpty());
+}
+
+// Two desks on one database (the test command runs this against a server too): while another
+// desk holds the collection (its closing is running), a closing is refused at once, before it
+// writes or sends anything; when the other desk has closed it, the collection is gone.
+TEST_F(TTarefaFechamentoTest, ASecondDeskCannotCloseTheSameCollection) {
+    const auto antes = f.Retrato();
+    auto outra = f.OutraEstacao();
+    {
+        TEscopoTransacao transacao(*outra);
+        ASSERT_EQ(TTravaMovimento::Travar(*outra), TTravaMovimento::TSituacao::Obtida);
+        TProgressoTarefa progresso;
+        EXPECT_EQ(Fechar(progresso), TResultadoFechamento::FalhaGeracao);
+        const auto codigos = Codigos();
+        ASSERT_FALSE(codigos.empty());
+        EXPECT_EQ(codigos.back().substr(2), "0500");
+        EXPECT_TRUE(f.Canal().envios.empty());
+        transacao.Desfazer();
+    }
+    EXPECT_EQ(f.Retrato(), antes);
+
+    outra->Execute("DELETE FROM SFGTBG01_ABERTURA_RECOLHIMENTO");
+    {
+        TEscopoTransacao transacao(f.Banco());
+        EXPECT_EQ(TTravaMovimento::Travar(f.Banco()), TTravaMovimento::TSituacao::SemMovimento);
+    }
 }
 
 // After the channel accepted the file, the bonds' move to state 2 or the erasing of the

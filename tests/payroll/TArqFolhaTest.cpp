@@ -2,9 +2,11 @@
 
 #include "TArvore.h"
 #include "TBancoTeste.h"
+#include "TEscopoTransacao.h"
 #include "TExecutorTarefa.h"
 #include "TGeradorFolhaTeste.h"
 #include "TTarefaArquivo.h"
+#include "TTravaMovimento.h"
 
 #include <QDate>
 #include <QDir>
@@ -60,6 +62,8 @@ public:
     }
 
     TIbxUtils& Banco() { return m_Teste.Banco(); }
+    // Another desk on the same database.
+    std::unique_ptr<TIbxUtils> OutraEstacao() { return m_Teste.NovaConexao(); }
     QString Caminho() const { return QDir(m_Teste.Pasta()).filePath(QStringLiteral("ZORV.re")); }
 
     bool Importar(const QStringList& linhas, TProgressoTarefa* progresso = nullptr) {
@@ -187,6 +191,25 @@ TEST_F(TArqFolhaTest, ReimportarAtualizaOsMesmosRegistrosESubstituiOsComplemento
     const QStringList antes = Cadastro();
     ASSERT_TRUE(Importar(G::Linhas(segundo)));
     EXPECT_EQ(Cadastro(), antes);
+}
+
+// Two desks on one database (also run against a server): while another desk's closing holds the
+// open collection, an import is refused at once with its own message and writes nothing.
+TEST_F(TArqFolhaTest, ImportWhileAnotherDeskClosesIsRefusedAndWritesNothing) {
+    ASSERT_TRUE(Importar(G::Linhas(Valido())));
+    Registros segundo = Valido();
+    segundo[2].Definir(L::Trabalhador::Nome, QStringLiteral("MARIA DA SILVA SANTOS"));
+    const QStringList antes = Cadastro();
+    auto outra = OutraEstacao();
+    {
+        TEscopoTransacao fechamento(*outra);
+        ASSERT_EQ(TTravaMovimento::Travar(*outra), TTravaMovimento::TSituacao::Obtida);
+        EXPECT_FALSE(Importar(G::Linhas(segundo)));
+        EXPECT_EQ(Inconsistencias(), (std::vector<TLinhaInconsistencia>{{500, "00", 1, ""}}));
+        fechamento.Desfazer();
+    }
+    EXPECT_EQ(Cadastro(), antes);
+    ASSERT_TRUE(Importar(G::Linhas(segundo))) << ::testing::PrintToString(Inconsistencias());
 }
 
 // One fault of each check family: the inconsistency it gives, and nothing written.
