@@ -6,7 +6,6 @@
 #include "TCodigoBarras.h"
 #include "TComplementoSaldo.h"
 #include "TConclusaoFechamento.h"
-#include "TTravaMovimento.h"
 #include "TConsultasSistema.h"
 #include "TEmpresa.h"
 #include "TGuiaEmpresa.h"
@@ -19,6 +18,7 @@
 #include "TResponsavel.h"
 #include "TSaldoRescisorioMinimo.h"
 #include "TTrabalhador.h"
+#include "TTravaMovimento.h"
 #include "TVinculo.h"
 
 #include <QDir>
