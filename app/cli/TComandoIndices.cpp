@@ -50,13 +50,8 @@ int TComandoIndices::Importar(TContextoCli& contexto) {
     if (!inicio.Pronta())
         return 1;
     TUtilitarios& utilitarios = TUtilitarios::Instancia();
-    // The working folder is the transmission software's; without it "TI0227" was shown.
-    const QString pasta = TPastas::PastaTempCanal(QStringLiteral("TI"), TRegistro(), utilitarios);
-    if (pasta.isEmpty()) {
-        contexto.erro << "A pasta de trabalho é Caminho/VASK/TEMP, com o valor \"Caminho\" da chave "
-                         "Ambiente do software de transmissão (docs/canal.md).\n";
-        return 1;
-    }
+    // The working folder is the transmission software's (empty when there is none: "TI0227").
+    const QString pasta = TPastas::PastaTempCanal(TRegistro());
     TBarraProgresso barra(contexto.erro);
     bool ok = false;
     QString codigo;
@@ -77,6 +72,9 @@ int TComandoIndices::Importar(TContextoCli& contexto) {
         utilitarios.ExibirMensagem(QStringLiteral("TI") + codigo, 2, 0, QString(), 0, TBotaoMensagem::OK);
         if (!texto.isEmpty())
             contexto.erro << TTextoTerminal::Visivel(texto) << '\n';
+        if (pasta.isEmpty())
+            contexto.erro << "A pasta de trabalho é Caminho/VASK/TEMP, com o valor \"Caminho\" da chave "
+                             "Ambiente do software de transmissão (docs/canal.md).\n";
         return 1;
     }
     inicio.Ambiente().RecarregarDatas(inicio.Banco());

@@ -29,6 +29,7 @@
 #include "TfrmLocalizar.h"
 #include "TfrmBackup.h"
 #include "TfrmProgImporta.h"
+#include "TfrmImportacaoIndice.h"
 #include "TfrmRestaurarBackup.h"
 #include "TfrmSobre.h"
 
@@ -231,6 +232,7 @@ void TfrmPrincipal::ConectarComandos() {
     ligar("RetirarFechamento", &TfrmPrincipal::RetirarFechamento);
     ligar("ReceberArquivos", &TfrmPrincipal::ReceberArquivos);
     ligar("FazerBackup", &TfrmPrincipal::FazerBackup);
+    ligar("ImportarIndices", &TfrmPrincipal::ImportarIndices);
     connect(Acao(QStringLiteral("RestaurarBackup")), &QAction::triggered, this,
             [this] { RestaurarBackup(TfrmRestaurarBackup::ModoAtual); });
     connect(Acao(QStringLiteral("RestaurarBackupAntigo")), &QAction::triggered, this,
@@ -260,8 +262,7 @@ void TfrmPrincipal::ConectarComandos() {
          {"Simulacao", "ArquivosEnviados", "ConsultaSaldoRescisorio", "ArquivoReenvioRejeitado", "Guias",
           "RelatorioOcorrenciaSaldo", "RelatorioOcorrenciaChave", "CarregarGuiasProcessadas",
           "CarregarSaldoRescisorio", "CarregarOcorrenciaChave", "SolicitarSaldoRescisorio",
-          "SolicitarReenvio", "ImportarIndices",
-          "ImprimirGuia"}) {
+          "SolicitarReenvio", "ImprimirGuia"}) {
         QAction* acao = Acao(QString::fromLatin1(nome));
         connect(acao, &QAction::triggered, this,
                 [this, acao] { Indisponivel(TComandosPrincipal::LegendaSemMnemonico(acao)); });
@@ -607,6 +608,15 @@ void TfrmPrincipal::RestaurarBackup(int modo) {
         AtualizarArvore(0);
     });
     restauracao.exec();
+}
+
+void TfrmPrincipal::ImportarIndices() {
+    TfrmImportacaoIndice importacao(Banco(), this);
+    if (!importacao.Importar())
+        return;
+    TArvore::Instancia().RecarregarArvore();
+    AtualizarArvore(-1);
+    MostrarIndices();
 }
 
 void TfrmPrincipal::Sobre() {

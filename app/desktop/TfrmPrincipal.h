@@ -96,6 +96,9 @@ public slots:
     void FazerBackup();
     // "Restaurar Backup" in mode 0 (this release's archives) or 1 (release 1.3.3).
     void RestaurarBackup(int modo);
+    // "&Índices do FGTS": the import of an index archive (TfrmImportacaoIndice); after it the
+    // tree and the frame show the erased collection and the title loses the demonstration mark.
+    void ImportarIndices();
     void Ajuda();
     void Sobre();
 

@@ -18,16 +18,19 @@ void TPastas::LimparPasta(const QString& pasta) {
         QFile::remove(dir.filePath(arquivo));
 }
 
-QString TPastas::PastaTempCanal(const QString& prefixo, const TRegistro& registro,
-                                TUtilitarios& utilitarios) {
+QString TPastas::PastaTempCanal(const TRegistro& registro) {
     const QString caminho =
         registro.LerRegistro(QStringLiteral("Ambiente\\"), {QStringLiteral("Caminho")}).value(0).trimmed();
-    if (!caminho.isEmpty()) {
-        const QString pasta =
-            QDir::cleanPath(QDir::fromNativeSeparators(caminho) + QStringLiteral("/VASK/TEMP"));
-        if (QDir().mkpath(pasta))
-            return pasta;
-    }
-    utilitarios.ExibirMensagem(prefixo + QStringLiteral("0227"), 1, 0, QString(), 0, 4);
-    return QString();
+    if (caminho.isEmpty())
+        return QString();
+    const QString pasta = QDir::cleanPath(QDir::fromNativeSeparators(caminho) + QStringLiteral("/VASK/TEMP"));
+    return QDir().mkpath(pasta) ? pasta : QString();
+}
+
+QString TPastas::PastaTempCanal(const QString& prefixo, const TRegistro& registro,
+                                TUtilitarios& utilitarios) {
+    const QString pasta = PastaTempCanal(registro);
+    if (pasta.isEmpty())
+        utilitarios.ExibirMensagem(prefixo + QStringLiteral("0227"), 1, 0, QString(), 0, 4);
+    return pasta;
 }

@@ -20,4 +20,6 @@ public:
     // created, shows the prefix's message 0227 as an error and answers an empty text.
     static QString PastaTempCanal(const QString& prefixo, const TRegistro& registro,
                                   TUtilitarios& utilitarios);
+    // The same folder without telling anything: empty when it cannot be had.
+    static QString PastaTempCanal(const TRegistro& registro);
 };
