@@ -18,7 +18,7 @@
 #include "TLimpezaComplementosSaldo.h"
 #include "TMarcaIndicesDemonstracao.h"
 #include "TParticipacao.h"
-#include "TPastas.h"
+#include "TUsoPastaTemp.h"
 #include "TPosicaoJanela.h"
 #include "TRecepcaoArquivos.h"
 #include "TTarefaArquivo.h"
@@ -628,7 +628,7 @@ void TfrmPrincipal::Sobre() {
 void TfrmPrincipal::Sair() {
     LiberarFrames();
     try {
-        TPastas::LimparPasta(TAmbiente::Instancia().Instalacao().PastaTemp());
+        TUsoPastaTemp::Sair(TAmbiente::Instancia().Instalacao().PastaTemp());
         if (TDBUtils* banco = TDBUtils::AccessInstance(0))
             banco->Desconectar();
     } catch (const std::exception&) {

@@ -3,10 +3,9 @@
 #include "TAmbiente.h"
 #include "TConfiguracao.h"
 #include "TIbxUtils.h"
-#include "TPastas.h"
+#include "TUsoPastaTemp.h"
 #include "TUtilitarios.h"
 
-#include <QDir>
 
 TInicializacao::TInicializacao(const TInstalacao& instalacao, TIbxUtils& banco, TUtilitarios& utilitarios,
                                TAmbiente& ambiente)
@@ -42,11 +41,7 @@ TSituacaoInicio TInicializacao::Iniciar() {
         return TSituacaoInicio::FalhaBanco;
     }
 
-    const QString temp = m_Instalacao.PastaTemp();
-    if (QDir(temp).exists())
-        TPastas::LimparPasta(temp);
-    else
-        QDir().mkpath(temp);
+    TUsoPastaTemp::Entrar(m_Instalacao.PastaTemp());
     return TSituacaoInicio::Pronto;
 }
 
@@ -55,6 +50,6 @@ bool TInicializacao::PossuiEmpresa() {
 }
 
 void TInicializacao::Encerrar() {
-    TPastas::LimparPasta(m_Instalacao.PastaTemp());
+    TUsoPastaTemp::Sair(m_Instalacao.PastaTemp());
     m_Banco.Desconectar();
 }

@@ -15,8 +15,9 @@ enum class TSituacaoInicio {
 
 // The start-up of the program, shared by the desktop and the command line: reads the
 // configuration, connects to the database, reads the collection dates, switches the SQL log
-// and empties the scratch folder. Failures are reported to the user here (message box, error
-// log); the caller only decides what to show next.
+// and empties the scratch folder (unless another running program uses it: TUsoPastaTemp).
+// Failures are reported to the user here (message box, error log); the caller only decides what
+// to show next.
 class TInicializacao {
 public:
     TInicializacao(const TInstalacao& instalacao, TIbxUtils& banco, TUtilitarios& utilitarios,
@@ -25,7 +26,8 @@ public:
     TSituacaoInicio Iniciar();
     // Whether any company is registered (without one, the first-run window is shown).
     bool PossuiEmpresa();
-    // The exit of the program: empties the scratch folder and disconnects.
+    // The exit of the program: empties the scratch folder (when no other program uses it) and
+    // disconnects.
     void Encerrar();
 
     // Where the database is, by the configuration: its own location, or the installation's
