@@ -1,9 +1,12 @@
 #include "TAplicacaoTeste.h"
+#include "TAmbiente.h"
 #include "TApresentadorMensagem.h"
+#include "TArquivoZip.h"
 #include "TBackup.h"
 #include "TInstalacaoDesktopTeste.h"
 #include "TModalTeste.h"
 #include "TResultado.h"
+#include "TTabelasBackup.h"
 #include "TfrmBackup.h"
 #include "TfrmRestaurarBackup.h"
 
@@ -13,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -222,4 +226,43 @@ TEST_F(TfrmBackupTest, EscCancelarOuEscolhaDesistidaNaoFazemNada) {
     EXPECT_TRUE(m_Instalacao.Codigos().isEmpty());
     EXPECT_TRUE(QDir(pastaBackup).entryList({"*.zip"}).isEmpty());
     EXPECT_EQ(Conteudo(m_Instalacao.Banco()), antes);
+}
+
+// An archive of release 1.3.3 (column lists and day-number dates) restored through the window in
+// mode 1 replaces the register and closes the window with "990255".
+TEST_F(TfrmBackupTest, BackupDaVersao133RestauradoPelaJanela) {
+    QTemporaryDir pasta;
+    const auto gravar = [&](const QString& nome, const QByteArray& conteudo) {
+        QFile arquivo(pasta.filePath(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write(conteudo);
+    };
+    QStringList arquivos{pasta.filePath("VERSAO.txt")};
+    gravar("VERSAO.txt", "1.3.3 - 10/01/2005\r\n");
+    for (const QString& tabela : TTabelasBackup::Antigas()) {
+        gravar(TTabelasBackup::Arquivo(tabela), "");
+        arquivos << pasta.filePath(TTabelasBackup::Arquivo(tabela));
+    }
+    gravar("SFGTBG02_EMPRESA.txt", "NU_TIPO_INSO_EMPRA,NU_INSCRICAO,NO_RAZAO_SOCIAL,IC_ESTADO_EMPRESA\r\n"
+                                   "1,11222333000181,'EMPRESA ANTIGA LTDA','A'\r\n");
+    gravar("SFGTBG01_ABERTURA_RECOLHIMENTO.txt",
+           "NU_TIPO_INSO_EMPRA,NU_INSCRICAO,DT_PAGAMENTO\r\n1,11222333000181,36526\r\n");
+    const QString arquivo = pasta.filePath("ZORV_db_200501101200.zip");
+    TArquivoZip zip;
+    ASSERT_TRUE(zip.Compactar(arquivo, arquivos, TAmbiente::Instancia().Configuracao().SenhaBackup()))
+        << zip.Erro().toStdString();
+
+    EXPECT_TRUE(Restaurar(arquivo, TfrmRestaurarBackup::ModoAntigo));
+    EXPECT_EQ(m_Mensagens, (QStringList{"Aguarde validação do Backup!", "Aguarde restauração do Backup!",
+                                        "Preparando visualização da tela!"}));
+    EXPECT_EQ(m_Instalacao.Codigos(), QStringList{"990255"});
+    const auto empresas = m_Instalacao.Banco().Query("SELECT NU_INSCRICAO, NO_RAZAO_SOCIAL FROM SFGTBG02_EMPRESA");
+    ASSERT_EQ(empresas->Quantidade(), 1) << "the register before the restore is gone";
+    EXPECT_EQ(empresas->Valor(1).AsString(), "EMPRESA ANTIGA LTDA");
+    EXPECT_EQ(m_Instalacao.Banco()
+                  .Query("SELECT DT_PAGAMENTO FROM SFGTBG01_ABERTURA_RECOLHIMENTO")
+                  ->Valor(0)
+                  .AsDate(),
+              QDate(2000, 1, 1));
+    EXPECT_TRUE(QDir(m_Instalacao.Instalacao().PastaTemp()).entryList({"*.txt"}).isEmpty());
 }
