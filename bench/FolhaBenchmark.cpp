@@ -1,9 +1,10 @@
 // The payroll import of a generated file: 10 000 and 100 000 bonds (5 bonds per company, so
 // 2 000 and 20 000 companies), each bond with a "43" and a "44" record of two pairs, into a
 // fresh database with the demonstration indices. One run is one Importar: the three check
-// passes and the writing pass. Reported beside it, measured in the same process: the raw rate of
-// one prepared INSERT with bound parameters into a 20-column table inside one transaction (the
-// access layer's own benchmark method), and the peak resident memory of the import.
+// passes and the writing pass. Reported beside it, measured in the same run: the reference, the
+// raw rate of one prepared INSERT with bound parameters into a 20-column table inside one
+// transaction (the access layer's own benchmark table), inserting as many rows as the import
+// wrote; the import's rate over the reference's; and the peak resident memory of the import.
 // Run: build/bench/FolhaBenchmark
 
 #include "../tests/payroll/TGeradorFolhaTeste.h"
@@ -117,6 +118,20 @@ struct TBancoNovo {
     }
 };
 
+// The reference: seconds to insert that many rows with the access layer's prepared INSERT, one
+// transaction, into a fresh database.
+double InsercaoBrutaS(int linhas) {
+    TBancoBenchmark bench;
+    const QString insercao = QString::fromLatin1(kInsercao);
+    QElapsedTimer relogio;
+    relogio.start();
+    bench.banco.StartTransaction();
+    for (int i = 0; i < linhas; ++i)
+        bench.banco.Execute(insercao, bench.Linha());
+    bench.banco.Commit();
+    return static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+}
+
 void ImportarFolha(benchmark::State& estado) {
     const int vinculos = static_cast<int>(estado.range(0));
     QTemporaryDir pasta;
@@ -124,16 +139,23 @@ void ImportarFolha(benchmark::State& estado) {
     const int linhas = GerarArquivo(caminho, vinculos);
     int gravadas = 0;
     bool sucesso = false;
+    double importacaoS = 0;
+    double referenciaS = 0;
+    double picoMemoria = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
         TBancoNovo novo;
         TArvore arvore(&novo.banco);
         ZerarPicoMemoria();
         estado.ResumeTiming();
+        QElapsedTimer relogio;
+        relogio.start();
         TArqFolha folha(&novo.banco, &arvore);
         folha.DefinirNomeArquivo(caminho);
         sucesso = folha.Importar();
+        importacaoS = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
         estado.PauseTiming();
+        picoMemoria = PicoMemoriaMiB();
         if (!sucesso) {
             auto r = novo.banco.Query(
                 QStringLiteral("SELECT FIRST 3 NU_MENSAGEM, NU_LINHA_ERRO, DE_CONTEUDO_CAMPO "
@@ -145,6 +167,7 @@ void ImportarFolha(benchmark::State& estado) {
         gravadas = novo.Contar("SFGTBG02_EMPRESA") + novo.Contar("SFGTBG03_EMPREGADO") +
                    novo.Contar("SFGTBG04_VINCULO_EMPREGATICIO") +
                    novo.Contar("SFGTBG06_INFORMACAO_RESCISAO") + novo.Contar("SFGTBG07_COMPLEMENTO_SALDO");
+        referenciaS = InsercaoBrutaS(gravadas);
         estado.ResumeTiming();
     }
     if (!sucesso)
@@ -154,25 +177,13 @@ void ImportarFolha(benchmark::State& estado) {
     estado.counters["linhas_gravadas_por_s"] =
         benchmark::Counter(static_cast<double>(gravadas) * static_cast<double>(estado.iterations()),
                            benchmark::Counter::kIsRate);
-    estado.counters["pico_memoria_MiB"] = PicoMemoriaMiB();
+    estado.counters["pico_memoria_MiB"] = picoMemoria;
+    const double taxa = importacaoS > 0 ? gravadas / importacaoS : 0;
+    const double referencia = referenciaS > 0 ? gravadas / referenciaS : 0;
+    estado.counters["referencia_insercao_linhas_por_s"] = referencia;
+    estado.counters["importacao_sobre_referencia"] = referencia > 0 ? taxa / referencia : 0;
 }
 BENCHMARK(ImportarFolha)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The access layer's prepared-insert method: one statement with bound parameters, 10 000 rows of
-// a 20-column table in one transaction.
-void InsercaoPreparada(benchmark::State& estado) {
-    TBancoBenchmark bench;
-    const QString insercao = QString::fromLatin1(kInsercao);
-    constexpr int kLinhas = 10000;
-    for (auto _ : estado) {
-        bench.banco.StartTransaction();
-        for (int i = 0; i < kLinhas; ++i)
-            bench.banco.Execute(insercao, bench.Linha());
-        bench.banco.Commit();
-    }
-    estado.SetItemsProcessed(estado.iterations() * kLinhas);
-}
-BENCHMARK(InsercaoPreparada)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "TLeituraFolha.h"
 #include "TRescisao.h"
 #include "TResponsavel.h"
+#include "TRespostasReferencia.h"
 #include "TTrabalhador.h"
 #include "TValidacao.h"
 #include "TVinculo.h"
@@ -71,6 +72,8 @@ bool TArqFolha::Importar() {
     m_Progresso = m_Progresso != nullptr ? m_Progresso : &m_ProgressoNulo;
     Limpar();
     DefinirTipoArquivo(1);
+    // The reference tables are read once for the run, whatever the number of lines that ask.
+    m_Referencias = std::make_unique<TRespostasReferencia>(Banco());
     bool sucesso = false;
     try {
         LimparInconsistencias();
@@ -111,7 +114,12 @@ bool TArqFolha::Importar() {
     ConfirmarInconsistencias();
     Fechar();
     LiberarAgregados();
+    m_Referencias.reset();
     return sucesso && !m_Cancelado;
+}
+
+TDBUtils& TArqFolha::Consultas() {
+    return m_Referencias ? static_cast<TDBUtils&>(*m_Referencias) : Banco();
 }
 
 void TArqFolha::DescartarLinhasFinais() {
@@ -164,12 +172,20 @@ bool TArqFolha::PassoEstrutura() {
     }
     int empresaAtual = -1;
     int trabalhadorAtual = -1;
+    // A cut equal to the one of the line's company or worker takes that text, so a large file's
+    // index holds each inscription, PIS and record type once rather than once per line.
+    QHash<QString, QString> registros;
+    const auto compartilhar = [this](QString& campo, int dono, QString TContextoLinha::*membro) {
+        if (dono >= 0 && campo == m_Indice[static_cast<size_t>(dono)].*membro)
+            campo = m_Indice[static_cast<size_t>(dono)].*membro;
+    };
     for (int i = 0; i < total; ++i) {
         if (!Continuar())
             return false;
         const QString& linha = linhas.at(i);
         TContextoLinha& entrada = m_Indice[static_cast<size_t>(i)];
         entrada.registro = TArquivo::Campo(linha, L::TipoRegistro);
+        entrada.registro = *registros.insert(entrada.registro, registros.value(entrada.registro, entrada.registro));
         if (entrada.registro == u"00") {
             entrada.tipoInscricao = TArquivo::Campo(linha, L::Cabecalho::TipoInscricao);
             entrada.inscricao = TArquivo::Campo(linha, L::Cabecalho::Inscricao);
@@ -186,6 +202,14 @@ bool TArqFolha::PassoEstrutura() {
             entrada.admissao = TArquivo::Campo(linha, K::DataAdmissao);
             if (entrada.registro == u"40")
                 entrada.nome = TLeituraFolha::Texto(linha, L::Trabalhador::Nome);
+            const int dono = entrada.registro == u"40" ? empresaAtual : trabalhadorAtual;
+            compartilhar(entrada.tipoInscricao, dono, &TContextoLinha::tipoInscricao);
+            compartilhar(entrada.inscricao, dono, &TContextoLinha::inscricao);
+            if (entrada.registro != u"40") {
+                compartilhar(entrada.pis, dono, &TContextoLinha::pis);
+                compartilhar(entrada.categoria, dono, &TContextoLinha::categoria);
+                compartilhar(entrada.admissao, dono, &TContextoLinha::admissao);
+            }
         }
         if (entrada.registro == u"10" || entrada.registro == u"40") {
             empresaAtual = entrada.registro == u"10" ? i : empresaAtual;
@@ -301,7 +325,7 @@ bool TArqFolha::PassoChaves() {
         if (!Trabalhista(registro))
             continue;
         if (Numerico(i, K::PIS)) {
-            TTrabalhador trabalhador(&Banco());
+            TTrabalhador trabalhador(&Consultas());
             trabalhador.DefinirPIS(TArquivo::Campo(linha, K::PIS));
             if (!trabalhador.ValidarPIS())
                 Registrar(i, trabalhador.CodigoErro(), TArquivo::Rotulado(linha, K::PIS));
@@ -415,7 +439,7 @@ void TArqFolha::VerificarCabecalho(int i) {
     const QString& linha = Linhas().at(i);
     if (Numerico(i, C::TipoRemessa) && TLeituraFolha::Inteiro(linha, C::TipoRemessa) != 2)
         Registrar(i, 131, TArquivo::Rotulado(linha, C::TipoRemessa));
-    m_Responsavel = std::make_unique<TResponsavel>(&Banco(), m_Arvore);
+    m_Responsavel = std::make_unique<TResponsavel>(&Consultas(), m_Arvore);
     TResponsavel& r = *m_Responsavel;
     TLeituraFolha::LerResponsavel(linha, r);
     const auto rotulo = [&](const TCampoArquivo& campo) { return TArquivo::Rotulado(linha, campo); };
@@ -459,7 +483,7 @@ void TArqFolha::VerificarCabecalho(int i) {
 void TArqFolha::VerificarEmpresa(int i) {
     using E = TLayoutFolha::Empresa;
     const QString& linha = Linhas().at(i);
-    m_Empresa = std::make_unique<TEmpresa>(&Banco(), m_Arvore);
+    m_Empresa = std::make_unique<TEmpresa>(&Consultas(), m_Arvore);
     TEmpresa& em = *m_Empresa;
     TLeituraFolha::LerEmpresa(linha, em);
     const auto rotulo = [&](const TCampoArquivo& campo) { return TArquivo::Rotulado(linha, campo); };
@@ -493,7 +517,7 @@ void TArqFolha::VerificarTrabalhador(int i) {
     using T = TLayoutFolha::Trabalhador;
     const QString& linha = Linhas().at(i);
     m_Competencias.clear();
-    m_Trabalhador = std::make_unique<TTrabalhador>(&Banco());
+    m_Trabalhador = std::make_unique<TTrabalhador>(&Consultas());
     TTrabalhador& t = *m_Trabalhador;
     t.DefinirCarregarAgregados(false);
     TVinculo& v = t.Vinculo();
@@ -622,7 +646,7 @@ void TArqFolha::VerificarComplemento(int i) {
                       TArquivo::Campo(linha, C::Competencia(par)) + TArquivo::Campo(linha, C::Valor(par)));
 
     if (!m_Complemento) {
-        m_Complemento = std::make_unique<TComplementoSaldo>(&Banco());
+        m_Complemento = std::make_unique<TComplementoSaldo>(&Consultas());
         m_Complemento->DefinirCarregarAgregados(false);
     }
     TComplementoSaldo& c = *m_Complemento;
@@ -663,7 +687,7 @@ void TArqFolha::VerificarTrailer(int i) {
 // ---- Pass 4: writing --------------------------------------------------------------------
 
 bool TArqFolha::PassoGravacao() {
-    m_Gravacao = std::make_unique<TGravacaoFolha>(Banco(), m_Arvore);
+    m_Gravacao = std::make_unique<TGravacaoFolha>(Consultas(), m_Arvore);
     const int total = static_cast<int>(Linhas().size());
     int falha = -1;
     {

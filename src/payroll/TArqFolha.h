@@ -18,6 +18,7 @@ class TComplementoSaldo;
 class TEmpresa;
 class TGravacaoFolha;
 class TResponsavel;
+class TRespostasReferencia;
 class TTrabalhador;
 
 // The payroll import: reads a payroll file (360-character records "00", "10", "40", "43" to
@@ -48,6 +49,8 @@ protected:
 
 private:
     bool Continuar();
+    // The access object of the entities the passes create: reference tables answered once per run.
+    TDBUtils& Consultas();
     void DescartarLinhasFinais();
     bool PassoEstrutura();
     void LayoutFora(int total);
@@ -99,4 +102,5 @@ private:
     std::unique_ptr<TTrabalhador> m_Trabalhador;
     std::unique_ptr<TComplementoSaldo> m_Complemento;
     std::unique_ptr<TGravacaoFolha> m_Gravacao;
+    std::unique_ptr<TRespostasReferencia> m_Referencias;
 };
