@@ -289,3 +289,19 @@ TEST_F(TImportacaoIndicesTest, PublishingRefusesWhatTheImportWouldRefuse) {
     EXPECT_FALSE(publicacao.Publicar(Fontes(), Zip(), Trabalho()));
     EXPECT_TRUE(publicacao.Erro().contains("PRORATA")) << publicacao.Erro().toStdString();
 }
+
+TEST_F(TImportacaoIndicesTest, EntryNamesAreComparedInUpperCase) {
+    Publicar();
+    Refazer([](const QString& p) {
+        for (const QString& nome : TArquivosIndice::Entradas())
+            ASSERT_TRUE(QFile::rename(p + "/" + nome, p + "/" + nome.toLower()));
+    });
+    QStringList nomes;
+    TArquivoZip zip;
+    ASSERT_TRUE(zip.Listar(Zip(), nomes));
+    ASSERT_TRUE(nomes.contains("diautil.001"));
+    TImportacaoIndices importacao(banco.Banco());
+    ASSERT_TRUE(importacao.Importar(Zip(), Trabalho())) << importacao.TextoErro().toStdString();
+    EXPECT_EQ(banco.Banco().Query("SELECT COUNT(*) FROM SFGTBT15_DIA_UTIL")->Valor(0).AsInt64(), 3);
+    EXPECT_TRUE(QDir(Trabalho()).entryList(QDir::Files).isEmpty());
+}
