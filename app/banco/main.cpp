@@ -1,5 +1,6 @@
 // zorv-banco: the bank simulator. Answers the rescission files the transmission channel accepted
-// with their processed guides, left in the channel's mailbox for the program's next receipt.
+// with their processed guides and the balance requests with their balance files, left in the
+// channel's mailbox for the program's next receipt.
 
 #include "TRegistro.h"
 #include "TSimuladorBanco.h"
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Simulador do banco: responde aos arquivos rescisórios enviados pelo canal de "
-                       "transmissão com o arquivo de guias processadas, deixado na caixa postal."));
+                       "transmissão com o arquivo de guias processadas e às solicitações de saldo com o "
+                       "arquivo de saldo rescisório, deixados na caixa postal."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("canal"),
                       QStringLiteral("Pasta do canal (padrão: o valor Caminho do registro do canal)."),
@@ -41,6 +43,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("quitacao"), QStringLiteral("Data de quitação (padrão: hoje)."),
                       QStringLiteral("DD/MM/AAAA")});
     parser.addOption({QStringLiteral("processamento"), QStringLiteral("Data de processamento (padrão: hoje)."),
+                      QStringLiteral("DD/MM/AAAA")});
+    parser.addOption({QStringLiteral("saldo"), QStringLiteral("Data de gravação dos arquivos de saldo (padrão: hoje)."),
                       QStringLiteral("DD/MM/AAAA")});
     parser.addOption({QStringLiteral("banco"), QStringLiteral("Banco que recebeu (padrão: 104)."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("agencia"), QStringLiteral("Agência (padrão: 1234)."), QStringLiteral("N")});
@@ -55,12 +59,15 @@ int main(int argc, char* argv[]) {
     }
     QDate quitacao;
     QDate processamento;
+    QDate saldo;
     if (!LerData(parser, QStringLiteral("quitacao"), quitacao) ||
-        !LerData(parser, QStringLiteral("processamento"), processamento)) {
+        !LerData(parser, QStringLiteral("processamento"), processamento) ||
+        !LerData(parser, QStringLiteral("saldo"), saldo)) {
         erro << "Data inválida: use DD/MM/AAAA.\n";
         return 2;
     }
     TSimuladorBanco simulador(canal);
+    simulador.RespostaSaldo().DefinirDataGravacao(saldo);
     TRespostaGuiasProcessadas& resposta = simulador.Resposta();
     resposta.DefinirDataQuitacao(quitacao);
     resposta.DefinirDataProcessamento(processamento);
@@ -71,9 +78,9 @@ int main(int argc, char* argv[]) {
 
     const QStringList respostas = simulador.Responder();
     for (const QString& nome : respostas)
-        saida << "Guias processadas: " << nome << '\n';
+        saida << (nome.endsWith(QLatin1String(".vss")) ? "Saldo rescisório: " : "Guias processadas: ") << nome << '\n';
     if (respostas.isEmpty() && simulador.Falha().isEmpty())
-        saida << "Nenhum arquivo rescisório a responder.\n";
+        saida << "Nenhum arquivo rescisório ou solicitação de saldo a responder.\n";
     saida.flush();
     if (!simulador.Falha().isEmpty()) {
         erro << "Falha: " << simulador.Falha() << '\n';

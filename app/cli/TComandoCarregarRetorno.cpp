@@ -1,6 +1,7 @@
 #include "TComandoCarregarRetorno.h"
 
 #include "TAmbiente.h"
+#include "TArqCargaSaldo.h"
 #include "TArqRetornoGuia.h"
 #include "TArvore.h"
 #include "TBarraProgresso.h"
@@ -37,15 +38,20 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         modo = argumentos.value(opcaoModo + 1).toInt();
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
-    if (modoInformado && modo == TModoRecepcao::Saldo)
-        return ErroUso(contexto, QStringLiteral("A carga do arquivo de saldo rescisório (--modo 2) ainda não "
-                                                "está disponível."));
     if (modoInformado && modo == TModoRecepcao::ChaveIdentificacao)
         return ErroUso(contexto, QStringLiteral("A carga do arquivo de ocorrência chave de identificação "
                                                 "(--modo 3) ainda não está disponível."));
+    if (modoInformado && modo == TModoRecepcao::Saldo) {
+        if (validadas)
+            return ErroUso(contexto, QStringLiteral("--guias-validadas não se aplica ao --modo 2."));
+        if (argumentos.size() != 1)
+            return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
+        return CarregarSaldo(contexto, QFileInfo(argumentos.first()).absoluteFilePath());
+    }
     if (modoInformado ? modo != TModoRecepcao::GuiasProcessadas : !validadas)
-        return ErroUso(contexto,
-                       QStringLiteral("Informe --modo 4 (guias processadas) ou --guias-validadas."));
+        return ErroUso(contexto, QStringLiteral(
+                                     "Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório) ou "
+                                     "--guias-validadas."));
     const int tipoGuia = validadas ? TArqRetornoGuia::kValidadas : TArqRetornoGuia::kProcessadas;
     if (argumentos.size() != 1)
         return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
@@ -107,4 +113,76 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);
     }
     return sucesso ? 0 : 1;
+}
+
+int TComandoCarregarRetorno::CarregarSaldo(TContextoCli& contexto, const QString& caminho) {
+    TSessaoCli sessao(contexto.instalacao);
+    if (!sessao.Pronta())
+        return 1;
+    TArvore& arvore = TArvore::Instancia();
+    arvore.Construir();
+
+    TBarraProgresso barra(contexto.erro);
+    bool sucesso = false;
+    bool cancelado = false;
+    QString mensagem;
+    int contas = 0;
+    int vinculos = 0;
+    int alteracoes = 0;
+    size_t retidas = 0;
+    QString guardado;
+    {
+        TProgressoTerminal progresso(barra, kEtapas);
+        TArqCargaSaldo carga(&sessao.Banco(), &arvore);
+        carga.DefinirProgresso(&progresso);
+        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+            carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
+        sucesso = carga.CarregarArquivo(caminho);
+        cancelado = carga.Cancelado();
+        mensagem = carga.MensagemResultado();
+        contas = carga.ContasCarregadas();
+        vinculos = carga.VinculosAtualizados();
+        alteracoes = carga.AlteracoesCadastrais();
+        retidas = carga.ContasRetidas().size();
+        guardado = carga.ArquivoGuardado();
+    }
+    if (!contexto.json)
+        barra.Terminar(sucesso);
+
+    const QJsonArray inconsistencias =
+        sucesso || cancelado ? QJsonArray() : TInconsistenciasRetornoCli::Listar(sessao.Banco(), true);
+    const QString resultado = sucesso     ? QStringLiteral("carregado")
+                              : cancelado ? QStringLiteral("interrompido")
+                                          : QStringLiteral("recusado");
+    if (contexto.json) {
+        QJsonObject saida{{"resultado", resultado},
+                          {"mensagem", mensagem},
+                          {"contas", contas},
+                          {"vinculosAtualizados", vinculos},
+                          {"alteracoesCadastrais", alteracoes},
+                          {"contasRetidas", static_cast<int>(retidas)},
+                          {"arquivoGuardado", guardado},
+                          {"inconsistencias", inconsistencias}};
+        contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
+        return sucesso ? 0 : 1;
+    }
+    if (!guardado.isEmpty())
+        contexto.saida << "Cópia do arquivo recebido: " << guardado << '\n';
+    if (sucesso) {
+        contexto.saida << TextoSaldoCarregado(contas, vinculos, alteracoes, retidas) << '\n';
+    } else if (!cancelado) {
+        contexto.saida << "Arquivo recusado: nada foi gravado.\n";
+        TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);
+    }
+    return sucesso ? 0 : 1;
+}
+
+QString TComandoCarregarRetorno::TextoSaldoCarregado(int contas, int vinculos, int alteracoes, size_t retidas) {
+    QString texto = QStringLiteral("Saldo rescisório carregado: %1 conta(s) de %2 vínculo(s)").arg(contas).arg(vinculos);
+    if (alteracoes > 0)
+        texto += QStringLiteral("; %1 alteração(ões) cadastral(is) aguardando decisão").arg(alteracoes);
+    if (retidas > 0)
+        texto += QStringLiteral("; %1 conta(s) de vínculos já enviados retida(s) para conferência")
+                     .arg(static_cast<qulonglong>(retidas));
+    return texto + QLatin1Char('.');
 }

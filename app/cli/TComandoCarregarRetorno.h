@@ -2,9 +2,12 @@
 
 #include "TComandoCli.h"
 
+#include <cstddef>
+
 // "carregar-retorno --modo N ARQUIVO [--json]": loads a file the bank returned, given by its
-// path. The modes are those of receiving: 4 processed guides; 2 balance file and 3
-// identification-key occurrences are refused as not available yet (code 2). Validated guides
+// path. The modes are those of receiving: 4 processed guides, 2 balance file (its accounts,
+// balances and pending name changes; the accounts of bonds already sent are held back); 3
+// identification-key occurrences is refused as not available yet (code 2). Validated guides
 // take "--guias-validadas ARQUIVO" (with or without --modo 4). The file is checked and, when
 // clean, its guides are stored, the protocol of the sent file stamped as returned and the bonds
 // moved from sent to processed, all at once, with a progress bar on the error output. A refused
@@ -14,13 +17,19 @@ class TComandoCarregarRetorno : public TComandoCli {
 public:
     QString Nome() const override { return QStringLiteral("carregar-retorno"); }
     QString Descricao() const override {
-        return QStringLiteral("carrega um arquivo devolvido pelo banco (--modo 4 guias processadas)");
+        return QStringLiteral("carrega um arquivo devolvido pelo banco (--modo 4 guias processadas, --modo 2 saldo)");
     }
     QString Uso() const override {
         return QStringLiteral("  zorv-cli carregar-retorno --modo 4 ARQUIVO            guias processadas\n"
+                              "  zorv-cli carregar-retorno --modo 2 ARQUIVO            saldo rescisório\n"
                               "  zorv-cli carregar-retorno --guias-validadas ARQUIVO   guias validadas\n"
-                              "  (--modo 2 saldo rescisório e --modo 3 ocorrência chave de identificação: "
-                              "ainda não disponíveis)\n");
+                              "  (--modo 3 ocorrência chave de identificação: ainda não disponível)\n");
     }
     int Executar(TContextoCli& contexto) override;
+
+    // The outcome line of a balance load.
+    static QString TextoSaldoCarregado(int contas, int vinculos, int alteracoes, size_t retidas);
+
+private:
+    int CarregarSaldo(TContextoCli& contexto, const QString& caminho);
 };

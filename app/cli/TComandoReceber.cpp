@@ -4,6 +4,7 @@
 #include "TApresentadorMensagem.h"
 #include "TArvore.h"
 #include "TBarraProgresso.h"
+#include "TComandoCarregarRetorno.h"
 #include "TIbxUtils.h"
 #include "TInconsistenciasRetornoCli.h"
 #include "TModoRecepcao.h"
@@ -28,10 +29,15 @@ constexpr int kInformacao = 2;
 const QStringList kEtapas{QStringLiteral("Validando arquivo"), QStringLiteral("Validando informações"),
                           QStringLiteral("Incluindo informações na base")};
 
-QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r) {
+QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r, int modo) {
     using S = TRecepcaoCaixaPostal::TSituacao;
     switch (r.situacao) {
     case S::Carregada:
+        if (modo == TModoRecepcao::Saldo)
+            return QStringLiteral("carregado: ") +
+                   TComandoCarregarRetorno::TextoSaldoCarregado(r.contas, r.vinculosAtualizados, r.alteracoes,
+                                                                r.contasRetidas)
+                       .section(QStringLiteral(": "), 1);
         return QStringLiteral("carregado: %1 guia(s) de empresa, %2 linha(s) de trabalhador; %3 vínculo(s) "
                               "processado(s)")
             .arg(r.guias)
@@ -62,14 +68,11 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
             modo = 0;
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
-    if (modo == TModoRecepcao::Saldo)
-        return ErroUso(contexto, QStringLiteral("O recebimento do arquivo de saldo rescisório (--modo 2) ainda "
-                                                "não está disponível."));
     if (modo == TModoRecepcao::ChaveIdentificacao)
         return ErroUso(contexto, QStringLiteral("O recebimento do arquivo de ocorrência chave de identificação "
                                                 "(--modo 3) ainda não está disponível."));
     if (!TRecepcaoCaixaPostal::ModoDisponivel(modo))
-        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas)."));
+        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas) ou --modo 2 (saldo rescisório)."));
     if (!argumentos.isEmpty())
         return ErroUso(contexto, QStringLiteral("Argumento não reconhecido: ") + argumentos.first());
     if (contexto.json)
@@ -105,7 +108,9 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
     const int listado = caixa.Listar(mensagens);
     if (listado == TRecepcaoCaixaPostal::kNadaAguardando) {
         utilitarios.ExibirMensagem(QStringLiteral("CT0260"), kInformacao, 0,
-                                   QStringLiteral("Guias Processadas na TAVRA"), 0, TBotaoMensagem::OK);
+                                   modo == TModoRecepcao::Saldo ? QStringLiteral("Saldo")
+                                                                : QStringLiteral("Guias Processadas na TAVRA"),
+                                   0, TBotaoMensagem::OK);
         return 0;
     }
     if (listado != 0) {
@@ -127,14 +132,15 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Carregada)
             ++carregados;
         contexto.saida << TTextoTerminal::Visivel(mensagem.arquivo) << "  " << mensagem.dataGeracao << "  "
-                       << Desfecho(resultado);
+                       << Desfecho(resultado, modo);
         if (resultado.resultadoExclusao > 0)
             contexto.saida << " (não foi excluído da caixa postal: resultado " << resultado.resultadoExclusao
                            << ')';
         contexto.saida << '\n';
         if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada)
-            TInconsistenciasRetornoCli::Escrever(TInconsistenciasRetornoCli::Listar(sessao.Banco()), contexto.saida,
-                                                 QStringLiteral("  "));
+            TInconsistenciasRetornoCli::Escrever(
+                TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo), contexto.saida,
+                QStringLiteral("  "));
         if (!resultado.arquivoGuardado.isEmpty())
             contexto.saida << "  Cópia do arquivo recebido: " << resultado.arquivoGuardado << '\n';
         contexto.saida.flush();

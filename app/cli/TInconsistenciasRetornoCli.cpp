@@ -7,10 +7,10 @@
 
 #include <QJsonObject>
 
-QJsonArray TInconsistenciasRetornoCli::Listar(TIbxUtils& banco) {
+QJsonArray TInconsistenciasRetornoCli::Listar(TIbxUtils& banco, bool saldo) {
     QJsonArray linhas;
     TInconsistencia inconsistencias(&banco);
-    if (!inconsistencias.ListarGuiasProcessadas())
+    if (!(saldo ? inconsistencias.ListarSaldo() : inconsistencias.ListarGuiasProcessadas()))
         return linhas;
     for (; !inconsistencias.Fim(); inconsistencias.Proximo())
         linhas.append(QJsonObject{

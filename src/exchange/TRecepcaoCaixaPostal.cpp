@@ -1,5 +1,6 @@
 #include "TRecepcaoCaixaPostal.h"
 
+#include "TArqCargaSaldo.h"
 #include "TArqRetornoGuia.h"
 #include "TModoRecepcao.h"
 #include "TUtilitarios.h"
@@ -36,7 +37,9 @@ QString TRecepcaoCaixaPostal::ArquivoTeste(int modo) {
     }
 }
 
-bool TRecepcaoCaixaPostal::ModoDisponivel(int modo) { return modo == TModoRecepcao::GuiasProcessadas; }
+bool TRecepcaoCaixaPostal::ModoDisponivel(int modo) {
+    return modo == TModoRecepcao::GuiasProcessadas || modo == TModoRecepcao::Saldo;
+}
 
 void TRecepcaoCaixaPostal::DefinirGuarda(const QString& pastaTemp, const QDateTime& momento) {
     m_PastaGuarda = pastaTemp;
@@ -79,25 +82,56 @@ TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TM
         resultado.codigo = obtido == kNadaAguardando ? QStringLiteral("CT0262") : QStringLiteral("CT0261");
         return resultado;
     }
-    {
-        TArqRetornoGuia carga(&m_Banco, TArqRetornoGuia::kProcessadas, m_Arvore);
-        carga.DefinirProgresso(m_Progresso);
-        if (!m_PastaGuarda.isEmpty())
-            carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
-        const bool sucesso = teste ? carga.CarregarArquivo(QDir(m_PastaTeste).filePath(ArquivoTeste(m_Modo)))
-                                   : carga.Carregar(conteudo);
-        resultado.situacao = sucesso           ? TSituacao::Carregada
-                             : carga.Cancelado() ? TSituacao::Interrompida
-                                                 : TSituacao::Recusada;
-        resultado.mensagem = carga.MensagemResultado();
-        resultado.guias = carga.GuiasGravadas();
-        resultado.trabalhadores = carga.TrabalhadoresGravados();
-        resultado.vinculosProcessados = carga.VinculosProcessados().size();
-        resultado.arquivoGuardado = carga.ArquivoGuardado();
-    }
-    if (teste)
-        return resultado; // nothing was fetched, nothing is deleted
+    if (m_Modo == TModoRecepcao::Saldo)
+        CarregarSaldo(conteudo, resultado);
+    else
+        CarregarGuias(conteudo, resultado);
+    if (teste || m_Modo == TModoRecepcao::Saldo)
+        return resultado; // nothing was fetched, or the user deletes it once conferred
     // Processed guides: a fetched message is deleted whatever its load gave.
     resultado.resultadoExclusao = m_Utilitarios.ExcluirVASK(mensagem.id, caixa);
     return resultado;
+}
+
+int TRecepcaoCaixaPostal::Excluir(const TMensagemCaixa& mensagem) {
+    if (!m_PastaTeste.isEmpty())
+        return 0;
+    return m_Utilitarios.ExcluirVASK(mensagem.id, QString::fromLatin1(kCaixa));
+}
+
+void TRecepcaoCaixaPostal::CarregarGuias(const QByteArray& conteudo, TResultadoMensagem& resultado) {
+    TArqRetornoGuia carga(&m_Banco, TArqRetornoGuia::kProcessadas, m_Arvore);
+    carga.DefinirProgresso(m_Progresso);
+    if (!m_PastaGuarda.isEmpty())
+        carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
+    const bool sucesso = m_PastaTeste.isEmpty()
+                             ? carga.Carregar(conteudo)
+                             : carga.CarregarArquivo(QDir(m_PastaTeste).filePath(ArquivoTeste(m_Modo)));
+    resultado.situacao = sucesso           ? TSituacao::Carregada
+                         : carga.Cancelado() ? TSituacao::Interrompida
+                                             : TSituacao::Recusada;
+    resultado.mensagem = carga.MensagemResultado();
+    resultado.guias = carga.GuiasGravadas();
+    resultado.trabalhadores = carga.TrabalhadoresGravados();
+    resultado.vinculosProcessados = carga.VinculosProcessados().size();
+    resultado.arquivoGuardado = carga.ArquivoGuardado();
+}
+
+void TRecepcaoCaixaPostal::CarregarSaldo(const QByteArray& conteudo, TResultadoMensagem& resultado) {
+    TArqCargaSaldo carga(&m_Banco, m_Arvore);
+    carga.DefinirProgresso(m_Progresso);
+    if (!m_PastaGuarda.isEmpty())
+        carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
+    const bool sucesso = m_PastaTeste.isEmpty()
+                             ? carga.Carregar(conteudo)
+                             : carga.CarregarArquivo(QDir(m_PastaTeste).filePath(ArquivoTeste(m_Modo)));
+    resultado.situacao = sucesso           ? TSituacao::Carregada
+                         : carga.Cancelado() ? TSituacao::Interrompida
+                                             : TSituacao::Recusada;
+    resultado.mensagem = carga.MensagemResultado();
+    resultado.contas = carga.ContasCarregadas();
+    resultado.vinculosAtualizados = carga.VinculosAtualizados();
+    resultado.alteracoes = carga.AlteracoesCadastrais();
+    resultado.contasRetidas = carga.ContasRetidas().size();
+    resultado.arquivoGuardado = carga.ArquivoGuardado();
 }

@@ -14,8 +14,9 @@ class TUtilitarios;
 
 // What waits in the bank's mailbox for one receiving mode (TModoRecepcao): the messages of the
 // mode's kind are listed, each is fetched into memory, handed to the mode's loader and then
-// deleted by the mode's rule. Processed guides (mode 4) are the mode loaded here: a fetched
-// message is deleted whether its load succeeded or not; one whose fetch failed stays.
+// deleted by the mode's rule. Processed guides (mode 4): a fetched message is deleted whether its
+// load succeeded or not; one whose fetch failed stays. Balance files (mode 2) are never deleted
+// here: the user deletes them once conferred (Excluir).
 //
 // In test mode (SELECIONA_ARQUIVO_TELVIA = "N") the mailbox is not consulted: the list holds the
 // mode's one test file, dated "02/02/2004", which is read from the installation's "VASK" folder;
@@ -46,6 +47,12 @@ public:
         int guias = 0;
         int trabalhadores = 0;
         std::size_t vinculosProcessados = 0;
+        // A balance file: the accounts stored, the bonds whose accounts were replaced, the
+        // registration changes recorded and the accounts held back (bond not in state 0).
+        int contas = 0;
+        int vinculosAtualizados = 0;
+        int alteracoes = 0;
+        std::size_t contasRetidas = 0;
         // The result of the deletion (ExcluirVASK), or -1 when the message was not deleted.
         int resultadoExclusao = -1;
         // The copy of the bytes kept by the loader (GRAVA_ARQUIVO), when made.
@@ -78,8 +85,13 @@ public:
     int Listar(std::vector<TMensagemCaixa>& mensagens);
     // Fetches, loads and deletes one listed message (in test mode: loads the test file).
     TResultadoMensagem Importar(const TMensagemCaixa& mensagem);
+    // Deletes a listed message from the mailbox (nothing in test mode); the channel's result.
+    int Excluir(const TMensagemCaixa& mensagem);
 
 private:
+    void CarregarGuias(const QByteArray& conteudo, TResultadoMensagem& resultado);
+    void CarregarSaldo(const QByteArray& conteudo, TResultadoMensagem& resultado);
+
     TDBUtils& m_Banco;
     TUtilitarios& m_Utilitarios;
     int m_Modo;

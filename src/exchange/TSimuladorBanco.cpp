@@ -25,10 +25,12 @@ QStringList TSimuladorBanco::Responder() {
     QStringList respostas;
     const QDir enviados(QDir(m_CaixaPostal).filePath(QStringLiteral("Enviados")));
     const QDir respondidos(QDir(m_CaixaPostal).filePath(QStringLiteral("Simulador")));
-    const QDir entrada(QDir(m_CaixaPostal).filePath(QStringLiteral("Entrada/VSP")));
+    const QDir entradaGuias(QDir(m_CaixaPostal).filePath(QStringLiteral("Entrada/VSP")));
+    const QDir entradaSaldo(QDir(m_CaixaPostal).filePath(QStringLiteral("Entrada/VSS")));
     if (!enviados.exists())
         return respostas;
-    if (!QDir().mkpath(respondidos.path()) || !QDir().mkpath(entrada.path())) {
+    if (!QDir().mkpath(respondidos.path()) || !QDir().mkpath(entradaGuias.path()) ||
+        !QDir().mkpath(entradaSaldo.path())) {
         m_Falha = QStringLiteral("a caixa postal não pôde ser preparada: ") + m_CaixaPostal;
         return respostas;
     }
@@ -39,15 +41,20 @@ QStringList TSimuladorBanco::Responder() {
         const QDir envio(enviados.filePath(protocolo));
         QSettings ini(envio.filePath(QStringLiteral("envio.ini")), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Envio"));
-        if (ini.value(QStringLiteral("Servico")).toString() != u"GER")
+        const QString servico = ini.value(QStringLiteral("Servico")).toString();
+        const bool saldo = servico == u"GES";
+        if (servico != u"GER" && !saldo)
             continue;
         QFile enviado(envio.filePath(ini.value(QStringLiteral("Arquivo")).toString()));
         if (!enviado.open(QIODevice::ReadOnly)) {
             m_Falha = QStringLiteral("o arquivo enviado não pôde ser lido: ") + enviado.fileName();
             break;
         }
-        const QByteArray resposta = m_Resposta.Responder(enviado.readAll());
-        const QString nome = QStringLiteral("GUIAS_PROCESSADAS_") + protocolo + QStringLiteral(".vsp");
+        const QByteArray resposta =
+            saldo ? m_RespostaSaldo.Responder(enviado.readAll()) : m_Resposta.Responder(enviado.readAll());
+        const QDir& entrada = saldo ? entradaSaldo : entradaGuias;
+        const QString nome = saldo ? QStringLiteral("SALDO_") + protocolo + QStringLiteral(".vss")
+                                   : QStringLiteral("GUIAS_PROCESSADAS_") + protocolo + QStringLiteral(".vsp");
         const QString oculto = entrada.filePath(QLatin1Char('.') + nome);
         if (!Gravar(oculto, resposta) || !QFile::rename(oculto, entrada.filePath(nome)) ||
             !Gravar(respondidos.filePath(protocolo), QByteArray())) {

@@ -132,7 +132,6 @@ TEST_F(ZorvCliRetornoTest, ModesAreTheReceivingOnesAndValidatedGuidesHaveTheirOw
         QString motivo;
     };
     const std::vector<TCaso> recusados{
-        {{"--modo", "2", resposta}, "saldo rescisório (--modo 2) ainda não está disponível"},
         {{"--modo", "3", resposta}, "chave de identificação (--modo 3) ainda não está disponível"},
         {{"--modo", "5", resposta}, "Informe --modo 4"},
         {{"--modo", "2", "--guias-validadas", resposta}, "--modo 2"},

@@ -1,18 +1,32 @@
-// The termination balance through the command line: "solicitar-saldo" for the imported bonds.
+// The termination balance through the command line: "solicitar-saldo" for the imported bonds,
+// the bank's answer loaded with "carregar-retorno --modo 2" and "receber --modo 2".
 
 #include "../payroll/TGeradorFolhaTeste.h"
 #include "TExecucaoCli.h"
+#include "TRespostaSaldo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 namespace G = TGeradorFolhaTeste;
+
+QByteArray Ler(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escrever(const QString& arquivo, const QByteArray& dados) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << arquivo.toStdString();
+    ASSERT_EQ(f.write(dados), dados.size());
+}
 
 class ZorvCliSaldoTest : public ::testing::Test {
 protected:
@@ -66,6 +80,43 @@ TEST_F(ZorvCliSaldoTest, SolicitarSaldoSendsTheBondsOfTheItemAndWrongUsageIsCode
               1);
     EXPECT_EQ(Rodar({"solicitar-saldo", "empresas"}).codigo, 2);
     EXPECT_EQ(Rodar({"solicitar-saldo", "empresa", "tipo=1"}).codigo, 2);
+}
+
+// The request kept (GRAVA_ARQUIVO=S) is answered as the bank would; the answer is loaded from a
+// path and, in test mode, as the installation's test file by "receber --modo 2".
+TEST_F(ZorvCliSaldoTest, TheAnswerIsLoadedFromAPathAndAsTheTestFile) {
+    Escrever(home + "/VASK/VASK.ini", "SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=S\n");
+    const TExecucaoCli solicitar = Rodar({"solicitar-saldo"});
+    ASSERT_EQ(solicitar.codigo, 0) << solicitar.saida.toStdString() << solicitar.erro.toStdString();
+    const QString copia = solicitar.saida.section("Cópia do arquivo gerado: ", 1).section('\n', 0, 0);
+    ASSERT_TRUE(QFile::exists(copia)) << solicitar.saida.toStdString();
+    TRespostaSaldo banco;
+    banco.DefinirDataGravacao(QDate(2026, 3, 10));
+    const QByteArray resposta = banco.Responder(Ler(copia));
+
+    const QString arquivo = pasta.filePath("SALDO.txt");
+    Escrever(arquivo, resposta);
+    const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "2", arquivo});
+    ASSERT_EQ(carregar.codigo, 0) << carregar.saida.toStdString() << carregar.erro.toStdString();
+    EXPECT_TRUE(carregar.saida.contains("Saldo rescisório carregado: 3 conta(s) de 3 vínculo(s); 1 alteração(ões) "
+                                        "cadastral(is) aguardando decisão."))
+        << carregar.saida.toStdString();
+
+    Escrever(home + "/VASK/Teste_Saldo.txt", resposta);
+    const TExecucaoCli receber = Rodar({"receber", "--modo", "2"});
+    ASSERT_EQ(receber.codigo, 0) << receber.saida.toStdString() << receber.erro.toStdString();
+    EXPECT_TRUE(receber.saida.contains("Teste_Saldo.txt  02/02/2004  carregado: 3 conta(s) de 3 vínculo(s)"))
+        << receber.saida.toStdString();
+
+    QByteArray outro = resposta;
+    outro.replace(9, 14, "33444555000181"); // another responsible party
+    Escrever(arquivo, outro);
+    const TExecucaoCli recusado = Rodar({"carregar-retorno", "--modo", "2", arquivo, "--json"});
+    EXPECT_EQ(recusado.codigo, 1);
+    const QJsonObject saida = QJsonDocument::fromJson(recusado.saida.toUtf8()).object();
+    EXPECT_EQ(saida["resultado"].toString(), "recusado");
+    EXPECT_EQ(saida["mensagem"].toString(), "0402");
+    EXPECT_TRUE(recusado.saida.contains("0487")) << recusado.saida.toStdString();
 }
 
 } // namespace

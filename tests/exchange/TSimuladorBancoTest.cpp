@@ -1,6 +1,11 @@
 #include "TSimuladorBanco.h"
 
+#include "TArqCargaSaldo.h"
 #include "TArqRetornoGuia.h"
+#include "TArvore.h"
+#include "TModoRecepcao.h"
+#include "TRecepcaoCaixaPostal.h"
+#include "TSolicitacaoSaldoRecisorio.h"
 #include "TFixturaCanal.h"
 #include "TFixturaFechamento.h"
 
@@ -48,6 +53,58 @@ TEST_F(TSimuladorBancoTest, ClosedCollectionIsAnsweredOnceAndLoadedFromTheMailbo
                        "DT_PROCESSAMENTO IS NOT NULL"),
               1);
     EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE DT_RETORNO_PROTOCOLO IS NOT NULL"), 1);
+}
+
+// Balances through the channel library: the request is sent with "GES", the simulator answers
+// with a balance file in the "VSS" mailbox, which the program lists, fetches and loads (and keeps
+// in the mailbox): the found accounts, the balance of the PIS-situation-1 account, and the
+// pending name change under the bond of the account found under another name.
+TEST_F(TSimuladorBancoTest, BalanceRequestIsAnsweredWithABalanceFileLoadedFromTheMailbox) {
+    F f;
+    f.Utilitarios().DefinirCanal(&m_Canal);
+    f.Empresa(33444555000181LL, QStringLiteral("EMPRESA A"));
+    f.Vinculo(33444555000181LL, 10000000016LL, QStringLiteral("ANA"), 0);
+    f.Vinculo(33444555000181LL, 10000000024LL, QStringLiteral("BRUNO"), 0);
+    f.Vinculo(33444555000181LL, 10000000032LL, QStringLiteral("CARLA"), 0);
+    TSolicitacaoSaldoRecisorio solicitacao(&f.Banco(), f.Utilitarios(), F::Configuracao(), f.Relogio());
+    ASSERT_TRUE(solicitacao.Solicitar(m_Pasta.filePath(QStringLiteral("kel/VASK/TEMP")),
+                                      TSolicitacaoSaldoRecisorio::Vinculos(f.Banco())))
+        << solicitacao.MensagemResultado().toStdString();
+    ASSERT_EQ(Enviados().size(), 1);
+
+    TSimuladorBanco simulador(m_PastaCanal);
+    simulador.RespostaSaldo().DefinirDataGravacao(QDate(2005, 6, 1));
+    const QStringList respostas = simulador.Responder();
+    ASSERT_EQ(respostas.size(), 1) << simulador.Falha().toStdString();
+    EXPECT_TRUE(respostas[0].endsWith(".vss"));
+    ASSERT_EQ(m_Canal.ReceberVASK(QStringLiteral("VASK")), 0);
+
+    TArvore arvore(&f.Banco());
+    ASSERT_TRUE(arvore.Construir());
+    TRecepcaoCaixaPostal caixa(f.Banco(), f.Utilitarios(), TModoRecepcao::Saldo, &arvore);
+    std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> mensagens;
+    ASSERT_EQ(caixa.Listar(mensagens), 0);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].arquivo, respostas[0]);
+    const TRecepcaoCaixaPostal::TResultadoMensagem resultado = caixa.Importar(mensagens[0]);
+    ASSERT_EQ(resultado.situacao, TRecepcaoCaixaPostal::TSituacao::Carregada) << resultado.mensagem.toStdString();
+    EXPECT_EQ(resultado.contas, 3);
+    EXPECT_EQ(resultado.alteracoes, 1);
+    EXPECT_EQ(resultado.resultadoExclusao, -1);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG10_CONTA_EMPREGADO_FGTS WHERE NU_SITUACAO_CONTA_EMPREGADO = 3"),
+              1);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = 10000000016 AND "
+                       "VR_SALDO_RESCISORIO = 1000.16"),
+              1);
+    int pendentes = 0;
+    for (const TRecArvore& registro : arvore.Registros())
+        pendentes += registro.tipo == QLatin1Char('C') && registro.pis == 10000000024LL ? 1 : 0;
+    EXPECT_EQ(pendentes, 1);
+    // A balance file stays in the mailbox until the user deletes it.
+    ASSERT_EQ(caixa.Listar(mensagens), 0);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(caixa.Excluir(mensagens[0]), 0);
+    EXPECT_EQ(caixa.Listar(mensagens), TRecepcaoCaixaPostal::kNadaAguardando);
 }
 
 } // namespace
