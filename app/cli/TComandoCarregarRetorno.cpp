@@ -71,6 +71,8 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     int trabalhadores = 0;
     size_t processados = 0;
     QString guardado;
+    bool reenvioRejeitado = false;
+    int rejeicoes = 0;
     {
         TProgressoTerminal progresso(barra, kEtapas);
         TArqRetornoGuia carga(&sessao.Banco(), tipoGuia, &arvore);
@@ -84,11 +86,15 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         trabalhadores = carga.TrabalhadoresGravados();
         processados = carga.VinculosProcessados().size();
         guardado = carga.ArquivoGuardado();
+        reenvioRejeitado = carga.ReenvioRejeitado();
+        rejeicoes = carga.Rejeicoes();
     }
     if (!contexto.json)
         barra.Terminar(sucesso);
 
-    const QJsonArray inconsistencias = sucesso || cancelado ? QJsonArray() : TInconsistenciasRetornoCli::Listar(sessao.Banco());
+    const QJsonArray inconsistencias = (sucesso && !reenvioRejeitado) || cancelado
+                                           ? QJsonArray()
+                                           : TInconsistenciasRetornoCli::Listar(sessao.Banco());
     const QString resultado = sucesso     ? QStringLiteral("carregado")
                               : cancelado ? QStringLiteral("interrompido")
                                           : QStringLiteral("recusado");
@@ -99,13 +105,18 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
                           {"trabalhadores", trabalhadores},
                           {"vinculosProcessados", static_cast<int>(processados)},
                           {"arquivoGuardado", guardado},
+                          {"reenvioRejeitado", reenvioRejeitado},
+                          {"rejeicoes", rejeicoes},
                           {"inconsistencias", inconsistencias}};
         contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
         return sucesso ? 0 : 1;
     }
     if (!guardado.isEmpty())
         contexto.saida << "Cópia do arquivo recebido: " << guardado << '\n';
-    if (sucesso) {
+    if (sucesso && reenvioRejeitado) {
+        contexto.saida << "Reenvio rejeitado: " << rejeicoes << " guia(s) recusada(s) pelo banco.\n";
+        TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);
+    } else if (sucesso) {
         contexto.saida << "Guias carregadas: " << guias << " guia(s) de empresa, " << trabalhadores
                        << " linha(s) de trabalhador; " << processados << " vínculo(s) processado(s).\n";
     } else if (!cancelado) {

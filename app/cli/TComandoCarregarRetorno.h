@@ -11,7 +11,8 @@
 // take "--guias-validadas ARQUIVO" (with or without --modo 4). The file is checked and, when
 // clean, its guides are stored, the protocol of the sent file stamped as returned and the bonds
 // moved from sent to processed, all at once, with a progress bar on the error output. A refused
-// file stores nothing and its inconsistencies are listed. Code 0 when stored, 1 refused or
+// file stores nothing and its inconsistencies are listed. A rejected-resend notice (it comes as
+// processed guides, --modo 4) has its rejections recorded and listed. Code 0 when stored, 1 refused or
 // interrupted, 2 wrong usage.
 class TComandoCarregarRetorno : public TComandoCli {
 public:

@@ -33,6 +33,8 @@ QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r, int modo) {
     using S = TRecepcaoCaixaPostal::TSituacao;
     switch (r.situacao) {
     case S::Carregada:
+        if (r.reenvioRejeitado)
+            return QStringLiteral("reenvio rejeitado: %1 guia(s) recusada(s) pelo banco").arg(r.rejeicoes);
         if (modo == TModoRecepcao::Saldo)
             return QStringLiteral("carregado: ") +
                    TComandoCarregarRetorno::TextoSaldoCarregado(r.contas, r.vinculosAtualizados, r.alteracoes,
@@ -137,7 +139,7 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
             contexto.saida << " (não foi excluído da caixa postal: resultado " << resultado.resultadoExclusao
                            << ')';
         contexto.saida << '\n';
-        if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada)
+        if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada || resultado.reenvioRejeitado)
             TInconsistenciasRetornoCli::Escrever(
                 TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo), contexto.saida,
                 QStringLiteral("  "));

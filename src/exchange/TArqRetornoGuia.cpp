@@ -3,6 +3,7 @@
 #include "EArquivoInterrompido.h"
 #include "EBancoDados.h"
 #include "ENegocio.h"
+#include "TArqReeenvioRejeitado.h"
 #include "TArquivosGuardados.h"
 #include "TArvore.h"
 #include "TEscopoTransacao.h"
@@ -59,6 +60,8 @@ void TArqRetornoGuia::Limpar() {
     m_TrabalhadoresGravados = 0;
     m_Processados.clear();
     m_ArquivoGuardado.clear();
+    m_ReenvioRejeitado = false;
+    m_Rejeicoes = 0;
 }
 
 QString TArqRetornoGuia::CaminhoGuarda() {
@@ -129,11 +132,10 @@ bool TArqRetornoGuia::Executar() {
             linha.truncate(kTamanhoLinha);
     if (!linhas.isEmpty() && !Binario() && linhas.first().size() > 2 &&
         TValidacao::EmBranco(linhas.first().mid(kFimAvisoReenvio))) {
+        m_ReenvioRejeitado = true;
         if (m_LeitorReenvio)
             return m_LeitorReenvio(linhas);
-        Registrar(-1, 385, QStringLiteral("Aviso de reenvio rejeitado, não é um arquivo de guias"));
-        DefinirMensagemResultado(QStringLiteral("0385"));
-        return false;
+        return CarregarReenvioRejeitado(linhas);
     }
     if (!Validar(m_TipoGuia == kProcessadas)) {
         if (MensagemResultado().isEmpty())
@@ -222,4 +224,20 @@ void TArqRetornoGuia::MostrarNaArvore() {
         return;
     for (const TChaveVinculo& chave : m_Processados)
         m_Arvore->MostrarEstado(chave.tipoInscricao, chave.inscricao, 3, chave.admissao, chave.categoria, chave.pis);
+}
+
+bool TArqRetornoGuia::CarregarReenvioRejeitado(const QStringList& linhas) {
+    TArqReeenvioRejeitado aviso(&Banco());
+    if (!m_PastaGuarda.isEmpty())
+        aviso.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
+    if (!aviso.Processar(linhas)) {
+        DefinirMensagemResultado(aviso.MensagemResultado());
+        return false;
+    }
+    m_Rejeicoes = aviso.Rejeicoes();
+    // The request it answers is returned, not valid when a guide was refused.
+    TProtocolo solicitacao(&Banco());
+    solicitacao.DefinirIdentificadorArquivo(aviso.Identificador());
+    solicitacao.RegistrarRetorno(m_Rejeicoes > 0 ? QStringLiteral("N") : QStringLiteral("S"));
+    return true;
 }

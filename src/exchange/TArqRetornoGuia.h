@@ -26,7 +26,8 @@ class TProtocolo;
 //
 // A file whose first line is blank from position 91 on is a rejected-resend notice: its lines
 // go to the reader installed with DefinirLeitorReenvioRejeitado, whose answer is the load's;
-// with none, the notice is refused (0385) and nothing is stored.
+// with none, to TArqReeenvioRejeitado, which records each rejection, and the resend request the
+// notice answers (by its file identifier) is stamped as returned ("N" when a guide was refused).
 class TArqRetornoGuia : public TArqGuia {
 public:
     static constexpr int kValidadas = 4;
@@ -57,6 +58,9 @@ public:
     // The load of a file on disk; a file that cannot be read records 0151 and stores nothing.
     bool CarregarArquivo(const QString& caminho);
 
+    // Whether the last load was a rejected-resend notice, and how many rejections it recorded.
+    bool ReenvioRejeitado() const { return m_ReenvioRejeitado; }
+    int Rejeicoes() const { return m_Rejeicoes; }
     // What the last successful load stored.
     int GuiasGravadas() const { return m_GuiasGravadas; }
     int TrabalhadoresGravados() const { return m_TrabalhadoresGravados; }
@@ -72,6 +76,7 @@ private:
     // Moves one bond of a record 40 from 2 to 3; raises EBancoDados on a failure.
     void ProcessarVinculo(const QString& linhaTrabalhador);
     void MostrarNaArvore();
+    bool CarregarReenvioRejeitado(const QStringList& linhas);
     // The path of the copy to keep; empty when none is asked for or its folder cannot be made.
     QString CaminhoGuarda();
 
@@ -85,4 +90,6 @@ private:
     QString m_PastaGuarda;
     QDateTime m_MomentoGuarda;
     QString m_ArquivoGuardado;
+    bool m_ReenvioRejeitado = false;
+    int m_Rejeicoes = 0;
 };

@@ -115,6 +115,8 @@ void TRecepcaoCaixaPostal::CarregarGuias(const QByteArray& conteudo, TResultadoM
     resultado.trabalhadores = carga.TrabalhadoresGravados();
     resultado.vinculosProcessados = carga.VinculosProcessados().size();
     resultado.arquivoGuardado = carga.ArquivoGuardado();
+    resultado.reenvioRejeitado = carga.ReenvioRejeitado();
+    resultado.rejeicoes = carga.Rejeicoes();
 }
 
 void TRecepcaoCaixaPostal::CarregarSaldo(const QByteArray& conteudo, TResultadoMensagem& resultado) {

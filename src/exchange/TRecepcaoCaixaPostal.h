@@ -55,6 +55,9 @@ public:
         std::size_t contasRetidas = 0;
         // The result of the deletion (ExcluirVASK), or -1 when the message was not deleted.
         int resultadoExclusao = -1;
+        // The message was a rejected-resend notice, and how many guides it refused.
+        bool reenvioRejeitado = false;
+        int rejeicoes = 0;
         // The copy of the bytes kept by the loader (GRAVA_ARQUIVO), when made.
         QString arquivoGuardado;
     };

@@ -269,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFalha{"three lines", -1, 0, {}, 385}, TFalha{"line of 499 characters", -1, 0, {}, 385},
         TFalha{"ends with an employer total", 7, 1, "80", 385}, TFalha{"unknown record type", 3, 1, "41", 113},
         TFalha{"total before the file's end", 6, 1, "90", 135}, TFalha{"worker without amounts", 3, 1, "40", 135},
-        TFalha{"rejected-resend notice", 0, 91, QString(410, QLatin1Char(' ')), 385},
+        // Read as a rejected-resend notice, whose reader knows no record "4".
+        TFalha{"rejected-resend notice", 0, 91, QString(410, QLatin1Char(' ')), 113},
         // Header.
         TFalha{"remittance type", 0, 54, "2", 131}, TFalha{"service code", 0, 55, "03", 246},
         TFalha{"fund", 0, 57, "FGTX", 247}, TFalha{"blank identifier", 0, 341, QString(30, QLatin1Char(' ')), 451},
