@@ -16,9 +16,11 @@ eatmydata ctest --test-dir build --output-on-failure -j"$JOBS"
 
 # Offices share one database through a server: the tests of the database layer, the register, the
 # payroll import and the movement and exchange (closing, sending, loading) run once more with
-# their databases opened through a private server on loopback.
-./scripts/servidor-teste.sh eatmydata ctest --test-dir build --output-on-failure -j"$JOBS" \
-  -L '^(data|registration|payroll|movement|exchange)$'
+# their databases opened through a private server on loopback, and so do the command line's
+# tests of a program killed in the middle of its work.
+./scripts/servidor-teste.sh bash -c '
+  eatmydata ctest --test-dir build --output-on-failure -j"$0" -L "^(data|registration|payroll|movement|exchange)$" &&
+  eatmydata ctest --test-dir build --output-on-failure -j"$0" -R "^ZorvCliQueda\."' "$JOBS"
 
 if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
   # The sanitized build uses the other compiler: its warnings are checked too, and it builds
