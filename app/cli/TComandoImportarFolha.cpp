@@ -103,8 +103,12 @@ int TComandoImportarFolha::Executar(TContextoCli& contexto) {
     const bool recusado = !sucesso && !cancelado;
     const QJsonArray inconsistencias = relatorio || recusado ? Inconsistencias(inicio.Banco()) : QJsonArray();
     QStringList mensagens;
-    if (sucesso)
+    if (sucesso) {
         mensagens << TextoMensagem(inicio.Banco(), QStringLiteral("0074"));
+        // The question the desktop asks after an import: here, how to do it.
+        mensagens << TextoMensagem(inicio.Banco(), QStringLiteral("0075")) +
+                         QStringLiteral(" Para solicitar: zorv-cli solicitar-saldo");
+    }
     else if (mensagem == u"0396")
         mensagens << TextoMensagem(inicio.Banco(), mensagem);
     else if (recusado) {

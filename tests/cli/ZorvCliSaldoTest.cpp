@@ -47,6 +47,10 @@ protected:
                                     G::Trabalhador(rita, G::kEmpresa2, "RITA DE CASSIA"), G::Trailer()}));
         const TExecucaoCli importar = Rodar({"importar-folha", folha});
         ASSERT_EQ(importar.codigo, 0) << importar.saida.toStdString() << importar.erro.toStdString();
+        // After the import the balance request is suggested (the desktop's question 990075).
+        EXPECT_TRUE(importar.saida.contains("0075 - Deseja gerar a solicitação de saldo rescisório à TAVRA para os "
+                                            "trabalhadores importados? Para solicitar: zorv-cli solicitar-saldo"))
+            << importar.saida.toStdString();
     }
 
     TExecucaoCli Rodar(const QStringList& argumentos) { return TExecucaoCli::Rodar(home, argumentos, ambiente); }

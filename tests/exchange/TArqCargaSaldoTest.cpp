@@ -3,6 +3,7 @@
 #include "TAlteracaoCadastral.h"
 #include "TAmbiente.h"
 #include "TArvore.h"
+#include "TConferenciaSaldo.h"
 #include "TFixturaFechamento.h"
 #include "TRespostaSaldo.h"
 #include "TResponsavel.h"
@@ -258,6 +259,33 @@ TEST_F(TArqCargaSaldoTest, CancelWhileStoringAndAMissingFileLeaveTheDatabaseAsIt
     EXPECT_FALSE(ausente.CarregarArquivo(m_Pasta.filePath(QStringLiteral("nada/Teste_Saldo.txt"))));
     EXPECT_EQ(Inconsistencias(), std::vector<int>{151});
     EXPECT_EQ(Retrato(), antes);
+}
+
+// The held-back account of a bond already sent replaces its accounts only once the user confirms
+// it: the bond loses its computed amounts, takes the bank's balance and is back in state 0.
+TEST_F(TArqCargaSaldoTest, HeldBackAccountIsStoredOnlyForTheConfirmedBond) {
+    TArqCargaSaldo saldo(&f.Banco());
+    ASSERT_TRUE(saldo.Carregar(Bytes(linhas)));
+    ASSERT_EQ(saldo.ContasRetidas().size(), 1u);
+    f.Banco().Execute("UPDATE SFGTBG06_INFORMACAO_RESCISAO SET VR_DEPOSITO_RESCISAO = 98.76 WHERE NU_PIS = ?",
+                      {kDaniel});
+
+    TConferenciaSaldo conferencia(f.Banco());
+    const auto antes = Retrato();
+    EXPECT_FALSE(conferencia.Confirmar(saldo.ContasRetidas(), {}));
+    EXPECT_EQ(conferencia.CodigoErro(), "0230");
+    EXPECT_EQ(Retrato(), antes);
+
+    const TChaveVinculo daniel{1, kEmpresaB, kDaniel, 1, TDataHora::DeData(F::kAdmissao)};
+    ASSERT_TRUE(conferencia.Confirmar(saldo.ContasRetidas(), {daniel})) << conferencia.CodigoErro().toStdString();
+    EXPECT_EQ(conferencia.ContasGravadas(), 1);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG10_CONTA_EMPREGADO_FGTS WHERE NU_PIS = ?", {kDaniel}), 1);
+    EXPECT_DOUBLE_EQ(Saldo(kDaniel), 1000.40);
+    EXPECT_EQ(f.Contar("SELECT IC_ESTADO_MOVIMENTO FROM SFGTBG04_VINCULO_EMPREGATICIO WHERE NU_PIS = ?", {kDaniel}), 0);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG06_INFORMACAO_RESCISAO WHERE NU_PIS = ? AND "
+                       "VR_DEPOSITO_RESCISAO IS NULL",
+                       {kDaniel}),
+              1);
 }
 
 } // namespace
