@@ -59,6 +59,11 @@ QStringList TAtualizacaoBase::Executar() {
             }
         }
     }
+    try {
+        IdentificadorTexto();
+    } catch (const std::exception& falha) {
+        m_Falha = QStringLiteral("NU_IDENTIFICADOR_ARQUIVO: %1").arg(QString::fromStdString(falha.what()));
+    }
     return alcancadas;
 }
 
@@ -202,4 +207,57 @@ void TAtualizacaoBase::Passo4() {
                        QStringLiteral("Profissionais da administração dos serviços de segurança")},
                       {QStringLiteral("002711"), QStringLiteral("Chefes de cozinha e afins")}});
     escopo.Confirmar();
+}
+
+void TAtualizacaoBase::IdentificadorTexto() {
+    constexpr int kVarchar = 37;
+    const QStringList tabelas{QStringLiteral("SFGTBG21_EMPREGADO_HMLGO"), QStringLiteral("SFGTBG20_EMPRESA_HMLGO"),
+                              QStringLiteral("SFGTBG19_RESPONSAVEL_HMLGO")};
+    QStringList inteiras;
+    for (const QString& tabela : tabelas) {
+        const auto tipo = m_Banco.Query(
+            QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = ? AND "
+                           "R.RDB$FIELD_NAME = 'NU_IDENTIFICADOR_ARQUIVO'"),
+            {tabela});
+        if (!tipo->Vazio() && tipo->Valor(0).AsInteger() != kVarchar)
+            inteiras << tabela;
+    }
+    if (!inteiras.isEmpty()) {
+        // A column of a key cannot change its type: the keys go while the types change.
+        ExcluirRestricao(QStringLiteral("SFGTBG21_EMPREGADO_HMLGO"), QStringLiteral("FK_SFGTBG21_FK_SFGTBG_SFGTBG20"));
+        ExcluirRestricao(QStringLiteral("SFGTBG21_EMPREGADO_HMLGO"), QStringLiteral("PK_SFGTBG21_EMPREGADO_HMLGO"));
+        ExcluirRestricao(QStringLiteral("SFGTBG20_EMPRESA_HMLGO"), QStringLiteral("FK_SFGTBG20_FK_SFGTBG_SFGTBG19"));
+        ExcluirRestricao(QStringLiteral("SFGTBG20_EMPRESA_HMLGO"), QStringLiteral("PK_SFGTBG20_EMPRESA_HMLGO"));
+        ExcluirRestricao(QStringLiteral("SFGTBG19_RESPONSAVEL_HMLGO"), QStringLiteral("PK_SFGTBG19_RESPONSAVEL_HMLGO"));
+        for (const QString& tabela : std::as_const(inteiras))
+            m_Banco.Execute(
+                QStringLiteral("ALTER TABLE %1 ALTER NU_IDENTIFICADOR_ARQUIVO TYPE VARCHAR(20)").arg(tabela));
+    }
+    // Made again when missing (also after a run interrupted once the types had changed).
+    IncluirRestricao(QStringLiteral("PK_SFGTBG19_RESPONSAVEL_HMLGO"),
+                     QStringLiteral("ALTER TABLE \"SFGTBG19_RESPONSAVEL_HMLGO\" ADD CONSTRAINT "
+                                    "\"PK_SFGTBG19_RESPONSAVEL_HMLGO\" PRIMARY KEY (\"NU_IDENTIFICADOR_ARQUIVO\")"));
+    IncluirRestricao(
+        QStringLiteral("PK_SFGTBG20_EMPRESA_HMLGO"),
+        QStringLiteral("ALTER TABLE \"SFGTBG20_EMPRESA_HMLGO\" ADD CONSTRAINT \"PK_SFGTBG20_EMPRESA_HMLGO\" "
+                       "PRIMARY KEY (\"NU_IDENTIFICADOR_ARQUIVO\", \"NU_LINHA_ARQUIVO_EMPRESA\")"));
+    IncluirRestricao(
+        QStringLiteral("FK_SFGTBG20_FK_SFGTBG_SFGTBG19"),
+        QStringLiteral(
+            "ALTER TABLE \"SFGTBG20_EMPRESA_HMLGO\" ADD CONSTRAINT \"FK_SFGTBG20_FK_SFGTBG_SFGTBG19\" "
+            "FOREIGN KEY (\"NU_IDENTIFICADOR_ARQUIVO\") REFERENCES \"SFGTBG19_RESPONSAVEL_HMLGO\" "
+            "(\"NU_IDENTIFICADOR_ARQUIVO\") ON UPDATE CASCADE ON DELETE CASCADE"));
+    IncluirRestricao(
+        QStringLiteral("PK_SFGTBG21_EMPREGADO_HMLGO"),
+        QStringLiteral("ALTER TABLE \"SFGTBG21_EMPREGADO_HMLGO\" ADD CONSTRAINT \"PK_SFGTBG21_EMPREGADO_HMLGO\" "
+                       "PRIMARY KEY (\"NU_IDENTIFICADOR_ARQUIVO\", \"NU_LINHA_ARQUIVO_EMPRESA\", "
+                       "\"NU_LINHA_ARQUIVO_EMPREGADO\")"));
+    IncluirRestricao(
+        QStringLiteral("FK_SFGTBG21_FK_SFGTBG_SFGTBG20"),
+        QStringLiteral(
+            "ALTER TABLE \"SFGTBG21_EMPREGADO_HMLGO\" ADD CONSTRAINT \"FK_SFGTBG21_FK_SFGTBG_SFGTBG20\" "
+            "FOREIGN KEY (\"NU_IDENTIFICADOR_ARQUIVO\", \"NU_LINHA_ARQUIVO_EMPRESA\") REFERENCES "
+            "\"SFGTBG20_EMPRESA_HMLGO\" (\"NU_IDENTIFICADOR_ARQUIVO\", \"NU_LINHA_ARQUIVO_EMPRESA\") "
+            "ON UPDATE CASCADE ON DELETE CASCADE"));
 }

@@ -22,6 +22,12 @@ class TDBUtils;
 // company row's number (NU_ENVIO_EMPRESA) when it does not yet; a failure there is reported in
 // Falha() like a step's.
 //
+// Then, whatever the version, one more step of structure this release's databases may lack:
+// the identification-key file's identification (NU_IDENTIFICADOR_ARQUIVO of SFGTBG19 to 21)
+// held as text, VARCHAR(20), where an earlier build of this release made it an integer; the
+// numbers stored become their texts. It looks at each column's type first, so it does nothing
+// on a database that has them, and an interrupted run completes the next time.
+//
 // A step that fails is undone and ends silently; the next steps still look at the version. The
 // steps of data run in one transaction with their version row. The steps of structure run each
 // statement on its own (structure changes are committed one by one) and write the version row
@@ -53,6 +59,7 @@ private:
     void Passo4();
     bool ChaveEnvioEmpresaNumerada() const;
     void AjustarChaveEnvioEmpresa();
+    void IdentificadorTexto();
     void GravarVersao(const QString& versao, const QDate& data);
     void IncluirOcupacoes(const QList<QPair<QString, QString>>& ocupacoes);
     bool RestricaoExiste(const QString& nome) const;
