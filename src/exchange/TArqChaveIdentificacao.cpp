@@ -318,9 +318,12 @@ void TArqChaveIdentificacao::VerificarResponsavel(int indice) {
 
 void TArqChaveIdentificacao::VerificarChaves(int indice) {
     const QString registro = m_Indice[static_cast<size_t>(indice)].registro;
+    const int antes = QuantidadeInconsistencias();
     Inscricao(indice, L::TipoInscricaoResponsavel, L::InscricaoResponsavel);
     if (registro == u"00") {
-        VerificarResponsavel(indice);
+        // An inscription already refused is not compared with the registered one.
+        if (QuantidadeInconsistencias() == antes)
+            VerificarResponsavel(indice);
         return;
     }
     Inscricao(indice, E::TipoInscricao, E::Inscricao); // the same positions in a "40"
