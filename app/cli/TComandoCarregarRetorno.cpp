@@ -1,6 +1,7 @@
 #include "TComandoCarregarRetorno.h"
 
 #include "TAmbiente.h"
+#include "TArqChaveIdentificacao.h"
 #include "TArqCargaSaldo.h"
 #include "TArqRetornoGuia.h"
 #include "TArvore.h"
@@ -38,9 +39,13 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         modo = argumentos.value(opcaoModo + 1).toInt();
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
-    if (modoInformado && modo == TModoRecepcao::ChaveIdentificacao)
-        return ErroUso(contexto, QStringLiteral("A carga do arquivo de ocorrência chave de identificação "
-                                                "(--modo 3) ainda não está disponível."));
+    if (modoInformado && modo == TModoRecepcao::ChaveIdentificacao) {
+        if (validadas)
+            return ErroUso(contexto, QStringLiteral("--guias-validadas não se aplica ao --modo 3."));
+        if (argumentos.size() != 1)
+            return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
+        return CarregarChaves(contexto, QFileInfo(argumentos.first()).absoluteFilePath());
+    }
     if (modoInformado && modo == TModoRecepcao::Saldo) {
         if (validadas)
             return ErroUso(contexto, QStringLiteral("--guias-validadas não se aplica ao --modo 2."));
@@ -50,8 +55,8 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
     }
     if (modoInformado ? modo != TModoRecepcao::GuiasProcessadas : !validadas)
         return ErroUso(contexto, QStringLiteral(
-                                     "Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório) ou "
-                                     "--guias-validadas."));
+                                     "Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório), "
+                                     "--modo 3 (ocorrência chave de identificação) ou --guias-validadas."));
     const int tipoGuia = validadas ? TArqRetornoGuia::kValidadas : TArqRetornoGuia::kProcessadas;
     if (argumentos.size() != 1)
         return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
@@ -161,7 +166,7 @@ int TComandoCarregarRetorno::CarregarSaldo(TContextoCli& contexto, const QString
         barra.Terminar(sucesso);
 
     const QJsonArray inconsistencias =
-        sucesso || cancelado ? QJsonArray() : TInconsistenciasRetornoCli::Listar(sessao.Banco(), true);
+        sucesso || cancelado ? QJsonArray() : TInconsistenciasRetornoCli::Listar(sessao.Banco(), 2);
     const QString resultado = sucesso     ? QStringLiteral("carregado")
                               : cancelado ? QStringLiteral("interrompido")
                                           : QStringLiteral("recusado");
@@ -196,4 +201,67 @@ QString TComandoCarregarRetorno::TextoSaldoCarregado(int contas, int vinculos, i
         texto += QStringLiteral("; %1 conta(s) de vínculos já enviados retida(s) para conferência")
                      .arg(static_cast<qulonglong>(retidas));
     return texto + QLatin1Char('.');
+}
+
+int TComandoCarregarRetorno::CarregarChaves(TContextoCli& contexto, const QString& caminho) {
+    TSessaoCli sessao(contexto.instalacao);
+    if (!sessao.Pronta())
+        return 1;
+    TBarraProgresso barra(contexto.erro);
+    bool sucesso = false;
+    bool cancelado = false;
+    QString mensagem;
+    QString identificacao;
+    int empresas = 0;
+    int trabalhadores = 0;
+    int chaves = 0;
+    QString guardado;
+    {
+        TProgressoTerminal progresso(barra, kEtapas);
+        TArqChaveIdentificacao carga(&sessao.Banco());
+        carga.DefinirProgresso(&progresso);
+        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+            carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
+        sucesso = carga.CarregarArquivo(caminho);
+        cancelado = carga.Cancelado();
+        mensagem = carga.MensagemResultado();
+        identificacao = carga.Identificacao();
+        empresas = carga.EmpresasGravadas();
+        trabalhadores = carga.TrabalhadoresGravados();
+        chaves = carga.ChavesGravadas();
+        guardado = carga.ArquivoGuardado();
+    }
+    if (!contexto.json)
+        barra.Terminar(sucesso);
+
+    const QJsonArray inconsistencias =
+        sucesso || cancelado ? QJsonArray()
+                             : TInconsistenciasRetornoCli::Listar(sessao.Banco(), TArqChaveIdentificacao::kTipoArquivo);
+    const QString resultado = sucesso     ? QStringLiteral("carregado")
+                              : cancelado ? QStringLiteral("interrompido")
+                                          : QStringLiteral("recusado");
+    if (contexto.json) {
+        QJsonObject saida{{"resultado", resultado},
+                          {"mensagem", mensagem},
+                          {"identificacao", identificacao},
+                          {"empresas", empresas},
+                          {"trabalhadores", trabalhadores},
+                          {"acatados", chaves},
+                          {"rejeitados", trabalhadores - chaves},
+                          {"arquivoGuardado", guardado},
+                          {"inconsistencias", inconsistencias}};
+        contexto.saida << QJsonDocument(saida).toJson(QJsonDocument::Indented);
+        return sucesso ? 0 : 1;
+    }
+    if (!guardado.isEmpty())
+        contexto.saida << "Cópia do arquivo recebido: " << guardado << '\n';
+    if (sucesso) {
+        contexto.saida << "Ocorrências carregadas (arquivo " << TTextoTerminal::Visivel(identificacao) << "): "
+                       << empresas << " empresa(s), " << trabalhadores << " movimentação(ões): " << chaves
+                       << " acatada(s), " << trabalhadores - chaves << " rejeitada(s).\n";
+    } else if (!cancelado) {
+        contexto.saida << "Arquivo recusado: nada foi gravado.\n";
+        TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);
+    }
+    return sucesso ? 0 : 1;
 }

@@ -35,6 +35,12 @@ QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r, int modo) {
     case S::Carregada:
         if (r.reenvioRejeitado)
             return QStringLiteral("reenvio rejeitado: %1 guia(s) recusada(s) pelo banco").arg(r.rejeicoes);
+        if (modo == TModoRecepcao::ChaveIdentificacao)
+            return QStringLiteral("carregado: %1 empresa(s), %2 movimentação(ões): %3 acatada(s), %4 rejeitada(s)")
+                .arg(r.empresas)
+                .arg(r.trabalhadores)
+                .arg(r.chaves)
+                .arg(r.trabalhadores - r.chaves);
         if (modo == TModoRecepcao::Saldo)
             return QStringLiteral("carregado: ") +
                    TComandoCarregarRetorno::TextoSaldoCarregado(r.contas, r.vinculosAtualizados, r.alteracoes,
@@ -70,11 +76,9 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
             modo = 0;
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
-    if (modo == TModoRecepcao::ChaveIdentificacao)
-        return ErroUso(contexto, QStringLiteral("O recebimento do arquivo de ocorrência chave de identificação "
-                                                "(--modo 3) ainda não está disponível."));
     if (!TRecepcaoCaixaPostal::ModoDisponivel(modo))
-        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas) ou --modo 2 (saldo rescisório)."));
+        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório) "
+                                                "ou --modo 3 (ocorrência chave de identificação)."));
     if (!argumentos.isEmpty())
         return ErroUso(contexto, QStringLiteral("Argumento não reconhecido: ") + argumentos.first());
     if (contexto.json)
@@ -108,6 +112,10 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         caixa.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
     std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> mensagens;
     const int listado = caixa.Listar(mensagens);
+    if (listado == TRecepcaoCaixaPostal::kNadaAguardando && modo == TModoRecepcao::ChaveIdentificacao) {
+        utilitarios.ExibirMensagem(QStringLiteral("CT0484"), kInformacao, 0, QString(), 0, TBotaoMensagem::OK);
+        return 0;
+    }
     if (listado == TRecepcaoCaixaPostal::kNadaAguardando) {
         utilitarios.ExibirMensagem(QStringLiteral("CT0260"), kInformacao, 0,
                                    modo == TModoRecepcao::Saldo ? QStringLiteral("Saldo")
@@ -141,7 +149,9 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         contexto.saida << '\n';
         if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada || resultado.reenvioRejeitado)
             TInconsistenciasRetornoCli::Escrever(
-                TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo), contexto.saida,
+                TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo                ? 2
+                                                                  : modo == TModoRecepcao::ChaveIdentificacao ? 4
+                                                                                                              : 5), contexto.saida,
                 QStringLiteral("  "));
         if (!resultado.arquivoGuardado.isEmpty())
             contexto.saida << "  Cópia do arquivo recebido: " << resultado.arquivoGuardado << '\n';

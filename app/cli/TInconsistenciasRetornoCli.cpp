@@ -7,10 +7,10 @@
 
 #include <QJsonObject>
 
-QJsonArray TInconsistenciasRetornoCli::Listar(TIbxUtils& banco, bool saldo) {
+QJsonArray TInconsistenciasRetornoCli::Listar(TIbxUtils& banco, int tipoArquivo) {
     QJsonArray linhas;
     TInconsistencia inconsistencias(&banco);
-    if (!(saldo ? inconsistencias.ListarSaldo() : inconsistencias.ListarGuiasProcessadas()))
+    if (!inconsistencias.ListarArquivo(QString::number(tipoArquivo)))
         return linhas;
     for (; !inconsistencias.Fim(); inconsistencias.Proximo())
         linhas.append(QJsonObject{

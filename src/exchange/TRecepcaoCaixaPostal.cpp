@@ -1,6 +1,7 @@
 #include "TRecepcaoCaixaPostal.h"
 
 #include "TArqCargaSaldo.h"
+#include "TArqChaveIdentificacao.h"
 #include "TArqRetornoGuia.h"
 #include "TModoRecepcao.h"
 #include "TUtilitarios.h"
@@ -38,7 +39,8 @@ QString TRecepcaoCaixaPostal::ArquivoTeste(int modo) {
 }
 
 bool TRecepcaoCaixaPostal::ModoDisponivel(int modo) {
-    return modo == TModoRecepcao::GuiasProcessadas || modo == TModoRecepcao::Saldo;
+    return modo == TModoRecepcao::GuiasProcessadas || modo == TModoRecepcao::Saldo ||
+           modo == TModoRecepcao::ChaveIdentificacao;
 }
 
 void TRecepcaoCaixaPostal::DefinirGuarda(const QString& pastaTemp, const QDateTime& momento) {
@@ -84,10 +86,15 @@ TRecepcaoCaixaPostal::TResultadoMensagem TRecepcaoCaixaPostal::Importar(const TM
     }
     if (m_Modo == TModoRecepcao::Saldo)
         CarregarSaldo(conteudo, resultado);
+    else if (m_Modo == TModoRecepcao::ChaveIdentificacao)
+        CarregarChaves(conteudo, resultado);
     else
         CarregarGuias(conteudo, resultado);
     if (teste || m_Modo == TModoRecepcao::Saldo)
         return resultado; // nothing was fetched, or the user deletes it once conferred
+    // Identification-key occurrences: deleted only once stored (a refused one stays for another try).
+    if (m_Modo == TModoRecepcao::ChaveIdentificacao && resultado.situacao != TSituacao::Carregada)
+        return resultado;
     // Processed guides: a fetched message is deleted whatever its load gave.
     resultado.resultadoExclusao = m_Utilitarios.ExcluirVASK(mensagem.id, caixa);
     return resultado;
@@ -135,5 +142,23 @@ void TRecepcaoCaixaPostal::CarregarSaldo(const QByteArray& conteudo, TResultadoM
     resultado.vinculosAtualizados = carga.VinculosAtualizados();
     resultado.alteracoes = carga.AlteracoesCadastrais();
     resultado.contasRetidas = carga.ContasRetidas().size();
+    resultado.arquivoGuardado = carga.ArquivoGuardado();
+}
+
+void TRecepcaoCaixaPostal::CarregarChaves(const QByteArray& conteudo, TResultadoMensagem& resultado) {
+    TArqChaveIdentificacao carga(&m_Banco);
+    carga.DefinirProgresso(m_Progresso);
+    if (!m_PastaGuarda.isEmpty())
+        carga.DefinirGuarda(m_PastaGuarda, m_MomentoGuarda);
+    const bool sucesso = m_PastaTeste.isEmpty()
+                             ? carga.Carregar(conteudo)
+                             : carga.CarregarArquivo(QDir(m_PastaTeste).filePath(ArquivoTeste(m_Modo)));
+    resultado.situacao = sucesso           ? TSituacao::Carregada
+                         : carga.Cancelado() ? TSituacao::Interrompida
+                                             : TSituacao::Recusada;
+    resultado.mensagem = carga.MensagemResultado();
+    resultado.empresas = carga.EmpresasGravadas();
+    resultado.trabalhadores = carga.TrabalhadoresGravados();
+    resultado.chaves = carga.ChavesGravadas();
     resultado.arquivoGuardado = carga.ArquivoGuardado();
 }

@@ -16,7 +16,8 @@ class TUtilitarios;
 // mode's kind are listed, each is fetched into memory, handed to the mode's loader and then
 // deleted by the mode's rule. Processed guides (mode 4): a fetched message is deleted whether its
 // load succeeded or not; one whose fetch failed stays. Balance files (mode 2) are never deleted
-// here: the user deletes them once conferred (Excluir).
+// here: the user deletes them once conferred (Excluir). Identification-key occurrences (mode 3)
+// are deleted only once stored: a refused one stays for another try.
 //
 // In test mode (SELECIONA_ARQUIVO_TELVIA = "N") the mailbox is not consulted: the list holds the
 // mode's one test file, dated "02/02/2004", which is read from the installation's "VASK" folder;
@@ -45,6 +46,9 @@ public:
         // The loader's result text.
         QString mensagem;
         int guias = 0;
+        // Identification-key occurrences: the companies, workers and keys stored.
+        int empresas = 0;
+        int chaves = 0;
         int trabalhadores = 0;
         std::size_t vinculosProcessados = 0;
         // A balance file: the accounts stored, the bonds whose accounts were replaced, the
@@ -94,6 +98,7 @@ public:
 private:
     void CarregarGuias(const QByteArray& conteudo, TResultadoMensagem& resultado);
     void CarregarSaldo(const QByteArray& conteudo, TResultadoMensagem& resultado);
+    void CarregarChaves(const QByteArray& conteudo, TResultadoMensagem& resultado);
 
     TDBUtils& m_Banco;
     TUtilitarios& m_Utilitarios;

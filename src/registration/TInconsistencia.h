@@ -36,6 +36,8 @@ public:
     bool ListarFechamento();
     bool ListarGuiasRecolhimento();
     bool ListarGuiasProcessadas();
+    // The inconsistencies of one file kind (NU_ARQUIVO).
+    bool ListarArquivo(const QString& filtro);
     // A register validation inconsistency (file kind 3): clears the object, takes the message
     // number (text to integer) and the fields, and answers Incluir without a statement object.
     int RegistrarCadastro(const QString& mensagem, const QString& tipoResponsavel,
@@ -93,7 +95,6 @@ protected:
     void CarregarRegistro() override;
 
 private:
-    bool ListarArquivo(const QString& filtro);
 
     QString m_Categoria;
     int m_Arquivo = 0;

@@ -549,7 +549,7 @@ TExecucaoCli RodarBanco(TCasoFechamento& caso, const QStringList& argumentos) {
 // "receber" finds nothing. Modes not loadable yet are wrong usage.
 TEST(ZorvCliFechamento, ReceberCarregaAsGuiasProcessadasDaCaixaPostalEAsExclui) {
     TCasoFechamento caso;
-    for (const QString& modo : {QStringLiteral("3"), QStringLiteral("5")}) {
+    for (const QString& modo : {QStringLiteral("5")}) {
         const TExecucaoCli recusado = caso.Rodar({"receber", "--modo", modo});
         EXPECT_EQ(recusado.codigo, 2) << modo.toStdString() << Saidas(recusado);
     }

@@ -2,6 +2,7 @@
 // guides the bank would return for the file sent, "carregar-retorno", then "guias" and
 // "protocolos".
 
+#include "../exchange/TArquivoChaveTeste.h"
 #include "../payroll/TGeradorFolhaTeste.h"
 #include "TExecucaoCli.h"
 #include "TRespostaGuiasProcessadas.h"
@@ -132,7 +133,6 @@ TEST_F(ZorvCliRetornoTest, ModesAreTheReceivingOnesAndValidatedGuidesHaveTheirOw
         QString motivo;
     };
     const std::vector<TCaso> recusados{
-        {{"--modo", "3", resposta}, "chave de identificação (--modo 3) ainda não está disponível"},
         {{"--modo", "5", resposta}, "Informe --modo 4"},
         {{"--modo", "2", "--guias-validadas", resposta}, "--modo 2"},
         {{"--modo", "x", resposta}, "Informe --modo 4"},
@@ -189,6 +189,49 @@ TEST_F(ZorvCliRetornoTest, ReceberEmModoDeTesteCarregaOArquivoDeTesteDaInstalaca
         << receber.saida.toStdString();
     EXPECT_EQ(Lista({"guias", "processadas"}).size(), 2);
     EXPECT_TRUE(QFile::exists(home + "/VASK/VASK20040604100403.vsk"));
+}
+
+} // namespace
+
+namespace {
+
+// The identification-key occurrences through the command line: loaded from a path (a second
+// load replaces the first), refused with their inconsistencies, and in test mode by "receber".
+TEST_F(ZorvCliRetornoTest, OcorrenciasDeChaveDeIdentificacaoCarregadasDeArquivoEPorReceber) {
+    TArquivoChaveTeste arquivo;
+    TArquivoChaveTeste::TTrabalhador aceito{10000000016LL, "ANA LUCIA", QDate(2001, 3, 1), 1,
+                                            "ABCDE12345FGHIJ67890KLM", "ACATADO"};
+    TArquivoChaveTeste::TTrabalhador rejeitado{10000000024LL, "BRUNO MOTTA", QDate(2001, 3, 1), 1, "",
+                                               "REJEITADO"};
+    arquivo.empresas.push_back({33444555000181LL, "EMPRESA A LTDA", 20260312000000001LL, {aceito, rejeitado}});
+    const QString caminho = pasta.filePath("OCORRENCIA.txt");
+    Escrever(caminho, TArquivoChaveTeste::Bytes(arquivo.Linhas()));
+    for (int vez = 0; vez < 2; ++vez) {
+        const TExecucaoCli carregar = Rodar({"carregar-retorno", "--modo", "3", caminho});
+        ASSERT_EQ(carregar.codigo, 0) << carregar.saida.toStdString() << carregar.erro.toStdString();
+        EXPECT_TRUE(carregar.saida.contains("Ocorrências carregadas (arquivo 20050601102030000042): 1 empresa(s), "
+                                            "2 movimentação(ões): 1 acatada(s), 1 rejeitada(s)."))
+            << carregar.saida.toStdString();
+    }
+
+    QStringList linhas = arquivo.Linhas();
+    TArquivoChaveTeste::Put(linhas[2], 54, "ANA  LUCIA");
+    Escrever(caminho, TArquivoChaveTeste::Bytes(linhas));
+    const TExecucaoCli recusado = Rodar({"carregar-retorno", "--modo", "3", caminho, "--json"});
+    EXPECT_EQ(recusado.codigo, 1);
+    const QJsonObject saida = QJsonDocument::fromJson(recusado.saida.toUtf8()).object();
+    EXPECT_EQ(saida["resultado"].toString(), "recusado");
+    ASSERT_EQ(saida["inconsistencias"].toArray().size(), 1) << recusado.saida.toStdString();
+    EXPECT_EQ(saida["inconsistencias"].toArray()[0].toObject()["mensagem"].toString(), "0486");
+
+    Escrever(home + "/VASK/VASK.ini", "SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=N\n");
+    Escrever(home + "/VASK/OCORRENCIA_CHAVE_IDENTIFICACAO.txt", TArquivoChaveTeste::Bytes(arquivo.Linhas()));
+    const TExecucaoCli receber = Rodar({"receber", "--modo", "3"});
+    ASSERT_EQ(receber.codigo, 0) << receber.saida.toStdString() << receber.erro.toStdString();
+    EXPECT_TRUE(receber.saida.contains("OCORRENCIA_CHAVE_IDENTIFICACAO.txt  02/02/2004  carregado: 1 empresa(s), "
+                                       "2 movimentação(ões): 1 acatada(s), 1 rejeitada(s)"))
+        << receber.saida.toStdString();
+    EXPECT_TRUE(QFile::exists(home + "/VASK/OCORRENCIA_CHAVE_IDENTIFICACAO.txt"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TRecepcaoCaixaPostal.h"
 
+#include "TArquivoChaveTeste.h"
 #include "TFixturaCanal.h"
 #include "TFixturaFechamento.h"
 #include "TModoRecepcao.h"
@@ -14,10 +15,11 @@ using S = TRecepcaoCaixaPostal::TSituacao;
 
 class TRecepcaoCaixaPostalTest : public TFixturaCanal {
 protected:
-    // Leaves a processed-guides file for the program and brings it to the mailbox.
-    void Deixar(const QString& nome, const QByteArray& conteudo) {
-        ASSERT_TRUE(QDir().mkpath(Caixa(QStringLiteral("Entrada/VSP"))));
-        Escrever(Caixa(QStringLiteral("Entrada/VSP/") + nome), conteudo);
+    // Leaves a file of a kind (processed guides by default) for the program and brings it to the
+    // mailbox.
+    void Deixar(const QString& nome, const QByteArray& conteudo, const QString& tipo = QStringLiteral("VSP")) {
+        ASSERT_TRUE(QDir().mkpath(Caixa(QStringLiteral("Entrada/") + tipo)));
+        Escrever(Caixa(QStringLiteral("Entrada/") + tipo + QLatin1Char('/') + nome), conteudo);
         ASSERT_EQ(m_Canal.ReceberVASK(QStringLiteral("VASK")), 0);
     }
     QStringList Mensagens() const {
@@ -65,6 +67,37 @@ TEST_F(TRecepcaoCaixaPostalTest, FetchedMessageIsDeletedEvenWhenRefusedAndAFaile
     EXPECT_EQ(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::Saldo), QByteArray("VSS"));
     EXPECT_EQ(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::ChaveIdentificacao), QByteArray("VSR"));
     EXPECT_TRUE(TRecepcaoCaixaPostal::TipoCaixa(TModoRecepcao::ReenvioRejeitado).isEmpty());
+}
+
+// An identification-key message stays in the mailbox while its load is refused, and goes once
+// it is stored.
+TEST_F(TRecepcaoCaixaPostalTest, AnIdentificationKeyMessageIsDeletedOnlyOnceStored) {
+    F f;
+    f.Utilitarios().DefinirCanal(&m_Canal);
+    TRecepcaoCaixaPostal recepcao(f.Banco(), f.Utilitarios(), TModoRecepcao::ChaveIdentificacao);
+    TArquivoChaveTeste arquivo;
+    arquivo.empresas.push_back({33444555000181LL, QStringLiteral("EMPRESA A"), 1, {{10000000016LL, "ANA", QDate(2001, 3, 1), 1, "CHAVE", "ACATADO"}}});
+    QStringList linhas = arquivo.Linhas();
+    linhas[2].chop(1);
+    Deixar(QStringLiteral("OCORRENCIA_1.vsr"), TArquivoChaveTeste::Bytes(linhas), QStringLiteral("VSR"));
+    std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> lista;
+    ASSERT_EQ(recepcao.Listar(lista), 0);
+    ASSERT_EQ(lista.size(), 1u);
+
+    const TRecepcaoCaixaPostal::TResultadoMensagem recusada = recepcao.Importar(lista[0]);
+    EXPECT_EQ(recusada.situacao, S::Recusada);
+    EXPECT_EQ(recusada.resultadoExclusao, -1);
+    EXPECT_EQ(Mensagens().size(), 1);
+
+    Deixar(QStringLiteral("OCORRENCIA_2.vsr"), TArquivoChaveTeste::Bytes(arquivo.Linhas()), QStringLiteral("VSR"));
+    ASSERT_EQ(recepcao.Listar(lista), 0);
+    ASSERT_EQ(lista.size(), 2u);
+    const auto carregada = recepcao.Importar(lista[1].arquivo == u"OCORRENCIA_2.vsr" ? lista[1] : lista[0]);
+    EXPECT_EQ(carregada.situacao, S::Carregada);
+    EXPECT_EQ(carregada.trabalhadores, 1);
+    EXPECT_EQ(carregada.resultadoExclusao, 0);
+    EXPECT_EQ(Mensagens().size(), 1) << "the refused one stays";
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG21_EMPREGADO_HMLGO"), 1);
 }
 
 } // namespace
