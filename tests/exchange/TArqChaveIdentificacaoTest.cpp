@@ -95,7 +95,8 @@ TEST_F(TArqChaveIdentificacaoTest, AFileIsStoredWholeWithItsAcceptedAndRejectedM
     EXPECT_EQ(responsavel.Linha().identificador, "20050601102030000042");
     EXPECT_EQ(responsavel.Linha().inscricao, 11222333000181LL);
     EXPECT_EQ(responsavel.Linha().razaoSocial, "ESCRITORIO CONTABIL CENTRAL LT");
-    EXPECT_EQ(responsavel.Linha().retorno, kRecebido);
+    EXPECT_EQ(responsavel.Linha().retorno.date(), kRecebido.date());
+    EXPECT_EQ(responsavel.Linha().retorno.time(), kRecebido.time());
     EXPECT_EQ(responsavel.Linha().estado, 1);
     EXPECT_EQ(responsavel.Linha().mensagem, arquivo.mensagem) << "the two parts joined";
 
