@@ -48,6 +48,10 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("DD/MM/AAAA")});
     parser.addOption({QStringLiteral("banco"), QStringLiteral("Banco que recebeu (padrão: 104)."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("agencia"), QStringLiteral("Agência (padrão: 1234)."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("rejeitar-reenvio"),
+                      QStringLiteral("Responde às solicitações de reenvio com um arquivo de reenvio rejeitado, "
+                                     "com este código de rejeição (01 a 16)."),
+                      QStringLiteral("CODIGO")});
     parser.process(aplicacao);
 
     QString canal = parser.value(QStringLiteral("canal"));
@@ -66,7 +70,14 @@ int main(int argc, char* argv[]) {
         erro << "Data inválida: use DD/MM/AAAA.\n";
         return 2;
     }
+    const QString rejeicao = parser.value(QStringLiteral("rejeitar-reenvio")).trimmed();
+    if (parser.isSet(QStringLiteral("rejeitar-reenvio")) &&
+        (rejeicao.size() != 2 || rejeicao.toInt() < 1 || rejeicao.toInt() > 16)) {
+        erro << "Código de rejeição inválido: use 01 a 16.\n";
+        return 2;
+    }
     TSimuladorBanco simulador(canal);
+    simulador.DefinirRejeicaoReenvio(rejeicao);
     simulador.RespostaSaldo().DefinirDataGravacao(saldo);
     TRespostaGuiasProcessadas& resposta = simulador.Resposta();
     resposta.DefinirDataQuitacao(quitacao);

@@ -11,7 +11,11 @@
 // CaixaPostal/Enviados) that was not answered yet is answered with its processed guides
 // (TRespostaGuiasProcessadas), left in CaixaPostal/Entrada/VSP for the program's next receipt;
 // every balance request (service "GES") with its balance file (TRespostaSaldo), left in
-// CaixaPostal/Entrada/VSS.
+// CaixaPostal/Entrada/VSS; every resend request (service "GEP") with the processed guides of
+// the rescission file that holds its first guide, when the bank received every guide it names
+// and no rejection is asked for (DefinirRejeicaoReenvio), else with a rejected-resend notice
+// (code "01" for a guide never received, the asked code for the others), left in
+// CaixaPostal/Entrada/VSP.
 // Written under a hidden name first and then renamed, so the channel never collects half a file.
 // What was answered is remembered in CaixaPostal/Simulador, one empty file per protocol.
 class TSimuladorBanco {
@@ -24,13 +28,19 @@ public:
     // How the balance files are written (their date).
     TRespostaSaldo& RespostaSaldo() { return m_RespostaSaldo; }
 
+    // The rejection code every resend request is answered with ("01" to "16"); empty: none.
+    void DefinirRejeicaoReenvio(const QString& codigo) { m_RejeicaoReenvio = codigo; }
+
     // Answers what waits; the names of the files left for the program, in protocol order.
     // Stops at the first file that cannot be read or written, with the reason in Falha().
     QStringList Responder();
     const QString& Falha() const { return m_Falha; }
 
 private:
+    bool ResponderReenvio(const QString& protocolo, QStringList& respostas);
+
     QString m_CaixaPostal;
+    QString m_RejeicaoReenvio;
     TRespostaGuiasProcessadas m_Resposta;
     TRespostaSaldo m_RespostaSaldo;
     QString m_Falha;

@@ -5,6 +5,7 @@
 #include "TArvore.h"
 #include "TModoRecepcao.h"
 #include "TRecepcaoCaixaPostal.h"
+#include "TSolicitacaoReenvio.h"
 #include "TSolicitacaoSaldoRecisorio.h"
 #include "TFixturaCanal.h"
 #include "TFixturaFechamento.h"
@@ -105,6 +106,74 @@ TEST_F(TSimuladorBancoTest, BalanceRequestIsAnsweredWithABalanceFileLoadedFromTh
     ASSERT_EQ(mensagens.size(), 1u);
     EXPECT_EQ(caixa.Excluir(mensagens[0]), 0);
     EXPECT_EQ(caixa.Listar(mensagens), TRecepcaoCaixaPostal::kNadaAguardando);
+}
+
+} // namespace
+
+namespace {
+
+// A resend request through the channel library: the simulator answers with the guides again
+// (which load like any processed guides) or, when asked to reject, with a notice whose rejections
+// are recorded with their messages and return the request as not valid.
+TEST_F(TSimuladorBancoTest, AResendRequestIsAnsweredWithTheGuidesAgainOrWithARejection) {
+    F f;
+    // The request is checked against the responsible party's certificate.
+    UsarCertificado(CriarCertificadoPem(QStringLiteral("responsavel.pem"),
+                                        {.cnpj = "11222333000181", .cei = "000000000000"}));
+    f.Utilitarios().DefinirCanal(&m_Canal);
+    f.Empresa(33444555000181LL, QStringLiteral("EMPRESA A"));
+    f.Vinculo(33444555000181LL, 10000000016LL, QStringLiteral("ANA"));
+    auto fechamento = f.Arquivo(F::Configuracao());
+    ASSERT_TRUE(fechamento->Gerar()) << fechamento->MensagemResultado().toStdString();
+    TSimuladorBanco simulador(m_PastaCanal);
+    simulador.Resposta().DefinirDataQuitacao(QDate(2005, 6, 1));
+    simulador.Resposta().DefinirDataProcessamento(QDate(2005, 6, 2));
+    ASSERT_EQ(simulador.Responder().size(), 1) << simulador.Falha().toStdString();
+    const QString guia =
+        f.Banco().Query("SELECT CO_BARRAS FROM SFGTBG08_GUIA_TOTALIZADORA")->Valor(0).AsString().trimmed();
+
+    const auto Pedir = [&] {
+        TSolicitacaoReenvio solicitacao(&f.Banco(), f.Utilitarios(), F::Configuracao(), f.Instalacao(), f.Relogio());
+        EXPECT_EQ(solicitacao.Incluir({1, QStringLiteral("33444555000181"), TDataHora::DeData(F::kPagamento), guia}), "");
+        EXPECT_TRUE(solicitacao.Solicitar()) << solicitacao.MensagemResultado().toStdString();
+        f.Relogio().Avancar(2000);
+    };
+    const auto Carregar = [&](const QString& nome) {
+        EXPECT_EQ(m_Canal.ReceberVASK(QStringLiteral("VASK")), 0);
+        QStringList lista;
+        EXPECT_EQ(m_Canal.ConsultarVASK(lista, "VSP", 1, QStringLiteral("INBOX")), 0);
+        const qsizetype i = lista.indexOf(nome);
+        EXPECT_GT(i, 0) << lista.join(' ').toStdString();
+        QByteArray conteudo;
+        EXPECT_EQ(m_Canal.ObterArqMsgVASK(lista.value(i - 1).toInt(), conteudo, QStringLiteral("INBOX")), 0);
+        m_Canal.ExcluirVASK(lista.value(i - 1).toInt(), QStringLiteral("INBOX"));
+        auto carga = std::make_unique<TArqRetornoGuia>(&f.Banco(), TArqRetornoGuia::kProcessadas);
+        EXPECT_TRUE(carga->Carregar(conteudo)) << carga->MensagemResultado().toStdString();
+        return carga;
+    };
+
+    Pedir();
+    QStringList respostas = simulador.Responder();
+    ASSERT_EQ(respostas.size(), 1) << simulador.Falha().toStdString();
+    EXPECT_TRUE(respostas[0].startsWith("GUIAS_REENVIADAS_")) << respostas[0].toStdString();
+    auto guias = Carregar(respostas[0]);
+    EXPECT_FALSE(guias->ReenvioRejeitado());
+    EXPECT_EQ(guias->GuiasGravadas(), 1);
+
+    simulador.DefinirRejeicaoReenvio(QStringLiteral("10"));
+    Pedir();
+    respostas = simulador.Responder();
+    ASSERT_EQ(respostas.size(), 1) << simulador.Falha().toStdString();
+    EXPECT_TRUE(respostas[0].startsWith("REENVIO_REJEITADO_")) << respostas[0].toStdString();
+    auto aviso = Carregar(respostas[0]);
+    EXPECT_TRUE(aviso->ReenvioRejeitado());
+    EXPECT_EQ(aviso->Rejeicoes(), 1);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG18_INCONSISTENCIA_ARQUIVO WHERE NU_ARQUIVO = 5 AND "
+                       "NU_MENSAGEM = 296"),
+              1);
+    EXPECT_EQ(f.Contar("SELECT COUNT(*) FROM SFGTBG13_PROTOCOLO WHERE NU_ARQUIVO = 6 AND IC_ARQUIVO_VALIDO = 'N' "
+                       "AND DT_RETORNO_PROTOCOLO IS NOT NULL"),
+              1);
 }
 
 } // namespace
