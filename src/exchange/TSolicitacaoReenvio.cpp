@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kProtocoloVazio = 352;
-constexpr int kDataReciboInvalida = 353;
 
 QString Digitos(const QString& texto) {
     QString digitos;
