@@ -39,8 +39,13 @@ TRecepcaoArquivos::TMensagemResultado TRecepcaoArquivos::MensagemDoResultado(int
 
 int TRecepcaoArquivos::Receber() {
     TResponsavel responsavel(&m_Banco);
-    if (!responsavel.ConsultarResponsavel() || responsavel.Inscricao().trimmed().isEmpty()) {
+    if (!responsavel.ConsultarResponsavel()) {
         m_Utilitarios.ExibirMensagem(QStringLiteral("FE0144"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
+        return -1;
+    }
+    if (responsavel.Inscricao().trimmed().isEmpty()) {
+        // Files come for the registered party only: without one there is nothing to receive.
+        m_Utilitarios.ExibirMensagem(QStringLiteral("RA0502"), kErro, 0, QString(), 0, TBotaoMensagem::OK);
         return -1;
     }
     const QString certificado = m_Certificado.Verificar(responsavel);

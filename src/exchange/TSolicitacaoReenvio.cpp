@@ -14,7 +14,6 @@
 
 namespace {
 
-
 QString Digitos(const QString& texto) {
     QString digitos;
     for (const QChar c : texto)

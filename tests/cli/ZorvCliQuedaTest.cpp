@@ -34,8 +34,8 @@ protected:
         if (!servidor.isEmpty()) {
             QFile ini(m_Home + "/VASK/VASK.ini");
             ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-            ini.write(("SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=N\nBANCO_DADOS=" + servidor + ":" +
-                       m_Home + "/VASK/BD/ZORV.FDB\n")
+            ini.write(("SELECIONA_ARQUIVO_TELVIA=N\nLOGSQL=N\nGRAVA_ARQUIVO=N\nBANCO_DADOS=" + servidor +
+                       ":" + m_Home + "/VASK/BD/ZORV.FDB\n")
                           .toUtf8());
         }
         const TExecucaoCli init = Rodar({"init"});
@@ -44,9 +44,10 @@ protected:
 
         // Committed before any kill: one company with one worker.
         const QString pequeno = m_Pasta.filePath("PEQUENO.re");
-        G::Gravar(pequeno, G::Linhas({G::Cabecalho(), G::Empresa(G::kEmpresa2, "EMPRESA B LTDA"),
-                                      G::Trabalhador(G::PISValido(1234567893), G::kEmpresa2, "RITA DE CASSIA"),
-                                      G::Trailer()}));
+        G::Gravar(pequeno,
+                  G::Linhas({G::Cabecalho(), G::Empresa(G::kEmpresa2, "EMPRESA B LTDA"),
+                             G::Trabalhador(G::PISValido(1234567893), G::kEmpresa2, "RITA DE CASSIA"),
+                             G::Trailer()}));
         const TExecucaoCli importar = Rodar({"importar-folha", pequeno});
         ASSERT_EQ(importar.codigo, 0) << importar.saida.toStdString();
     }
@@ -105,7 +106,8 @@ TEST_F(ZorvCliQueda, KilledImportLeavesTheCommittedRegisterAndCanBeRunAgain) {
     const struct {
         const char* etapa;
         int depoisMs;
-    } pontos[] = {{"Validando informações", 200}, {"Incluindo informações na base", 300},
+    } pontos[] = {{"Validando informações", 200},
+                  {"Incluindo informações na base", 300},
                   {"Incluindo informações na base", 1500}};
     for (const auto& ponto : pontos) {
         ASSERT_TRUE(MatarDurante({"importar-folha", arquivo}, QString::fromUtf8(ponto.etapa), ponto.depoisMs))

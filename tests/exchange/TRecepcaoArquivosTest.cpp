@@ -119,6 +119,6 @@ TEST_F(TRecepcaoArquivosTest, ModoDeTesteNaoChamaOCanal) {
 TEST_F(TRecepcaoArquivosTest, SemResponsavelNadaERecebido) {
     m_Teste.Banco().Execute("DELETE FROM SFGTBG02_EMPRESA");
     EXPECT_EQ(Receber(), -1);
-    EXPECT_EQ(Mensagens(), QStringList{"FE0144/1"});
+    EXPECT_EQ(Mensagens(), QStringList{"RA0502/1"});
     EXPECT_EQ(m_Canal.chamadasRecepcao, 0);
 }
