@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("formato-antigo"), QStringLiteral("Backup no formato da versão 1.3.3 (restaurar).")});
     parser.addOption({QStringLiteral("sem-canal"),
                       QStringLiteral("Modo de teste: nada passa pelo canal de transmissão (fechar, "
-                                     "solicitar-reenvio, retransmitir).")});
+                                     "solicitar-saldo, solicitar-reenvio).")});
     // Options of the collection commands, handed to them among their arguments.
     const QStringList opcoesComando{QStringLiteral("edital"), QStringLiteral("data"), QStringLiteral("pdf"),
                                     QStringLiteral("arquivo"), QStringLiteral("modo"),
@@ -125,8 +125,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("arquivo"), QStringLiteral("Cópia do arquivo gerado (fechar)."),
                       QStringLiteral("caminho")});
     parser.addOption({QStringLiteral("modo"),
-                      QStringLiteral("Tipo do arquivo devolvido: 4 guias processadas; 2 saldo e 3 chave de "
-                                     "identificação ainda não disponíveis (receber, carregar-retorno)."),
+                      QStringLiteral("Tipo do arquivo devolvido: 4 guias processadas, 2 saldo rescisório, "
+                                     "3 ocorrência chave de identificação (receber, carregar-retorno)."),
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("protocolo"),
                       QStringLiteral("Protocolo de um arquivo rescisório enviado (solicitar-reenvio)."),
