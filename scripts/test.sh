@@ -36,6 +36,8 @@ if [ "${ZORV_SKIP_SANITIZERS:-0}" != "1" ]; then
   # them for longer).
   # The database engine keeps caches for the life of the process: leak reports would be its own.
   # eatmydata's preloaded library comes before the sanitizer's runtime, which is harmless here.
+  # The kill tests check what the database keeps when a program dies; they run in the two passes
+  # above, and the sanitizers would only make them slower.
   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    eatmydata ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+    eatmydata ctest --test-dir build-asan --output-on-failure -j"$JOBS" -E '^ZorvCliQueda\.'
 fi
