@@ -1,8 +1,8 @@
 #include "TComandoCarregarRetorno.h"
 
 #include "TAmbiente.h"
-#include "TArqChaveIdentificacao.h"
 #include "TArqCargaSaldo.h"
+#include "TArqChaveIdentificacao.h"
 #include "TArqRetornoGuia.h"
 #include "TArvore.h"
 #include "TBarraProgresso.h"
@@ -54,9 +54,9 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         return CarregarSaldo(contexto, QFileInfo(argumentos.first()).absoluteFilePath());
     }
     if (modoInformado ? modo != TModoRecepcao::GuiasProcessadas : !validadas)
-        return ErroUso(contexto, QStringLiteral(
-                                     "Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório), "
-                                     "--modo 3 (ocorrência chave de identificação) ou --guias-validadas."));
+        return ErroUso(contexto,
+                       QStringLiteral("Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório), "
+                                      "--modo 3 (ocorrência chave de identificação) ou --guias-validadas."));
     const int tipoGuia = validadas ? TArqRetornoGuia::kValidadas : TArqRetornoGuia::kProcessadas;
     if (argumentos.size() != 1)
         return ErroUso(contexto, QStringLiteral("Informe o arquivo a carregar."));
@@ -82,7 +82,7 @@ int TComandoCarregarRetorno::Executar(TContextoCli& contexto) {
         TProgressoTerminal progresso(barra, kEtapas);
         TArqRetornoGuia carga(&sessao.Banco(), tipoGuia, &arvore);
         carga.DefinirProgresso(&progresso);
-        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+        if (sessao.Ambiente().Configuracao().GuardaArquivos())
             carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
         sucesso = carga.CarregarArquivo(caminho);
         cancelado = carga.Cancelado();
@@ -151,7 +151,7 @@ int TComandoCarregarRetorno::CarregarSaldo(TContextoCli& contexto, const QString
         TProgressoTerminal progresso(barra, kEtapas);
         TArqCargaSaldo carga(&sessao.Banco(), &arvore);
         carga.DefinirProgresso(&progresso);
-        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+        if (sessao.Ambiente().Configuracao().GuardaArquivos())
             carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
         sucesso = carga.CarregarArquivo(caminho);
         cancelado = carga.Cancelado();
@@ -193,8 +193,10 @@ int TComandoCarregarRetorno::CarregarSaldo(TContextoCli& contexto, const QString
     return sucesso ? 0 : 1;
 }
 
-QString TComandoCarregarRetorno::TextoSaldoCarregado(int contas, int vinculos, int alteracoes, size_t retidas) {
-    QString texto = QStringLiteral("Saldo rescisório carregado: %1 conta(s) de %2 vínculo(s)").arg(contas).arg(vinculos);
+QString TComandoCarregarRetorno::TextoSaldoCarregado(int contas, int vinculos, int alteracoes,
+                                                     size_t retidas) {
+    QString texto =
+        QStringLiteral("Saldo rescisório carregado: %1 conta(s) de %2 vínculo(s)").arg(contas).arg(vinculos);
     if (alteracoes > 0)
         texto += QStringLiteral("; %1 alteração(ões) cadastral(is) aguardando decisão").arg(alteracoes);
     if (retidas > 0)
@@ -220,7 +222,7 @@ int TComandoCarregarRetorno::CarregarChaves(TContextoCli& contexto, const QStrin
         TProgressoTerminal progresso(barra, kEtapas);
         TArqChaveIdentificacao carga(&sessao.Banco());
         carga.DefinirProgresso(&progresso);
-        if (sessao.Ambiente().Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+        if (sessao.Ambiente().Configuracao().GuardaArquivos())
             carga.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
         sucesso = carga.CarregarArquivo(caminho);
         cancelado = carga.Cancelado();
@@ -235,8 +237,9 @@ int TComandoCarregarRetorno::CarregarChaves(TContextoCli& contexto, const QStrin
         barra.Terminar(sucesso);
 
     const QJsonArray inconsistencias =
-        sucesso || cancelado ? QJsonArray()
-                             : TInconsistenciasRetornoCli::Listar(sessao.Banco(), TArqChaveIdentificacao::kTipoArquivo);
+        sucesso || cancelado
+            ? QJsonArray()
+            : TInconsistenciasRetornoCli::Listar(sessao.Banco(), TArqChaveIdentificacao::kTipoArquivo);
     const QString resultado = sucesso     ? QStringLiteral("carregado")
                               : cancelado ? QStringLiteral("interrompido")
                                           : QStringLiteral("recusado");
@@ -256,9 +259,10 @@ int TComandoCarregarRetorno::CarregarChaves(TContextoCli& contexto, const QStrin
     if (!guardado.isEmpty())
         contexto.saida << "Cópia do arquivo recebido: " << guardado << '\n';
     if (sucesso) {
-        contexto.saida << "Ocorrências carregadas (arquivo " << TTextoTerminal::Visivel(identificacao) << "): "
-                       << empresas << " empresa(s), " << trabalhadores << " movimentação(ões): " << chaves
-                       << " acatada(s), " << trabalhadores - chaves << " rejeitada(s).\n";
+        contexto.saida << "Ocorrências carregadas (arquivo " << TTextoTerminal::Visivel(identificacao)
+                       << "): " << empresas << " empresa(s), " << trabalhadores
+                       << " movimentação(ões): " << chaves << " acatada(s), " << trabalhadores - chaves
+                       << " rejeitada(s).\n";
     } else if (!cancelado) {
         contexto.saida << "Arquivo recusado: nada foi gravado.\n";
         TInconsistenciasRetornoCli::Escrever(inconsistencias, contexto.saida);

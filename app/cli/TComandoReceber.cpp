@@ -36,7 +36,8 @@ QString Desfecho(const TRecepcaoCaixaPostal::TResultadoMensagem& r, int modo) {
         if (r.reenvioRejeitado)
             return QStringLiteral("reenvio rejeitado: %1 guia(s) recusada(s) pelo banco").arg(r.rejeicoes);
         if (modo == TModoRecepcao::ChaveIdentificacao)
-            return QStringLiteral("carregado: %1 empresa(s), %2 movimentação(ões): %3 acatada(s), %4 rejeitada(s)")
+            return QStringLiteral(
+                       "carregado: %1 empresa(s), %2 movimentação(ões): %3 acatada(s), %4 rejeitada(s)")
                 .arg(r.empresas)
                 .arg(r.trabalhadores)
                 .arg(r.chaves)
@@ -77,8 +78,9 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         argumentos.remove(opcaoModo, std::min<qsizetype>(2, argumentos.size() - opcaoModo));
     }
     if (!TRecepcaoCaixaPostal::ModoDisponivel(modo))
-        return ErroUso(contexto, QStringLiteral("Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório) "
-                                                "ou --modo 3 (ocorrência chave de identificação)."));
+        return ErroUso(contexto,
+                       QStringLiteral("Informe --modo 4 (guias processadas), --modo 2 (saldo rescisório) "
+                                      "ou --modo 3 (ocorrência chave de identificação)."));
     if (!argumentos.isEmpty())
         return ErroUso(contexto, QStringLiteral("Argumento não reconhecido: ") + argumentos.first());
     if (contexto.json)
@@ -104,22 +106,25 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
     TRecepcaoCaixaPostal caixa(sessao.Banco(), utilitarios, modo, &arvore);
     if (ambiente.Configuracao().ModoTesteCanal()) {
         caixa.DefinirModoTeste(contexto.instalacao.PastaVask());
-        contexto.saida << "Modo de teste: a caixa postal não é consultada; é carregado o arquivo de teste "
-                       << QDir(contexto.instalacao.PastaVask()).filePath(TRecepcaoCaixaPostal::ArquivoTeste(modo))
-                       << ".\n";
+        contexto.saida
+            << "Modo de teste: a caixa postal não é consultada; é carregado o arquivo de teste "
+            << QDir(contexto.instalacao.PastaVask()).filePath(TRecepcaoCaixaPostal::ArquivoTeste(modo))
+            << ".\n";
     }
-    if (ambiente.Configuracao().GravaArquivo().trimmed().toUpper() == u"S")
+    if (ambiente.Configuracao().GuardaArquivos())
         caixa.DefinirGuarda(contexto.instalacao.PastaTemp(), TRelogio::Sistema().Agora());
     std::vector<TRecepcaoCaixaPostal::TMensagemCaixa> mensagens;
     const int listado = caixa.Listar(mensagens);
     if (listado == TRecepcaoCaixaPostal::kNadaAguardando && modo == TModoRecepcao::ChaveIdentificacao) {
-        utilitarios.ExibirMensagem(QStringLiteral("CT0484"), kInformacao, 0, QString(), 0, TBotaoMensagem::OK);
+        utilitarios.ExibirMensagem(QStringLiteral("CT0484"), kInformacao, 0, QString(), 0,
+                                   TBotaoMensagem::OK);
         return 0;
     }
     if (listado == TRecepcaoCaixaPostal::kNadaAguardando) {
         utilitarios.ExibirMensagem(QStringLiteral("CT0260"), kInformacao, 0,
-                                   modo == TModoRecepcao::Saldo ? QStringLiteral("Saldo")
-                                                                : QStringLiteral("Guias Processadas na TAVRA"),
+                                   modo == TModoRecepcao::Saldo
+                                       ? QStringLiteral("Saldo")
+                                       : QStringLiteral("Guias Processadas na TAVRA"),
                                    0, TBotaoMensagem::OK);
         return 0;
     }
@@ -149,10 +154,11 @@ int TComandoReceber::Executar(TContextoCli& contexto) {
         contexto.saida << '\n';
         if (resultado.situacao == TRecepcaoCaixaPostal::TSituacao::Recusada || resultado.reenvioRejeitado)
             TInconsistenciasRetornoCli::Escrever(
-                TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo                ? 2
-                                                                  : modo == TModoRecepcao::ChaveIdentificacao ? 4
-                                                                                                              : 5), contexto.saida,
-                QStringLiteral("  "));
+                TInconsistenciasRetornoCli::Listar(sessao.Banco(), modo == TModoRecepcao::Saldo ? 2
+                                                                   : modo == TModoRecepcao::ChaveIdentificacao
+                                                                       ? 4
+                                                                       : 5),
+                contexto.saida, QStringLiteral("  "));
         if (!resultado.arquivoGuardado.isEmpty())
             contexto.saida << "  Cópia do arquivo recebido: " << resultado.arquivoGuardado << '\n';
         contexto.saida.flush();

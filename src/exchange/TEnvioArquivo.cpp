@@ -173,10 +173,29 @@ QString TEnvioArquivo::RemoverArquivos(const QString& arquivo) const {
     if (arquivo.isEmpty())
         return QString();
     QFile::remove(TProtocolo::ArquivoControle(arquivo));
-    if (m_Configuracao.GravaArquivo().trimmed().toUpper() == QLatin1String("S"))
+    if (m_Configuracao.GuardaArquivos())
         return TArquivosGuardados::Guardar(arquivo, m_Relogio.Agora());
     QFile::remove(arquivo);
     return QString();
+}
+
+QString TEnvioArquivo::MensagemFalha(TFalha falha) {
+    switch (falha) {
+    case TFalha::Canal:
+        return QString();
+    case TFalha::ProtocoloVazio:
+        return QStringLiteral("0352");
+    case TFalha::DataRecibo:
+        return QStringLiteral("0353");
+    case TFalha::Confirmacao:
+        return QStringLiteral("0250");
+    case TFalha::Arquivo:
+        return QStringLiteral("0173");
+    case TFalha::Banco:
+    case TFalha::Nenhuma:
+        break;
+    }
+    return QStringLiteral("0144");
 }
 
 QString TEnvioArquivo::MensagemCanal() const {

@@ -89,6 +89,9 @@ public:
     QString RemoverArquivos(const QString& arquivo) const;
 
     TFalha Falha() const { return m_Falha; }
+    // The message number of a failure other than the channel's refusal (0352, 0353, 0250, 0173,
+    // 0144); empty for Canal, whose message is the channel's (MensagemCanal).
+    static QString MensagemFalha(TFalha falha);
     // The channel's answer to the send; -1 when there was none (not sent, or the call failed).
     int ResultadoCanal() const { return m_ResultadoCanal; }
     // The four-digit message of the channel's answer: "0157" to "0173" for the refusals 1 to

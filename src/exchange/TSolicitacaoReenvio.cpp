@@ -199,30 +199,14 @@ bool TSolicitacaoReenvio::Executar() {
         m_DataEnvio = envio.Protocolo().DataEnvio();
         return true;
     }
-    switch (envio.Falha()) {
-    case TEnvioArquivo::TFalha::Canal:
-        if (m_ResultadoCanal != kResultadoNaoEnviado)
-            RegistrarCanal(envio);
-        DefinirMensagemResultado(envio.MensagemCanal().isEmpty() ? QStringLiteral("0173")
-                                                                 : envio.MensagemCanal());
-        break;
-    case TEnvioArquivo::TFalha::ProtocoloVazio:
-        DefinirMensagemResultado(QStringLiteral("0352"));
-        break;
-    case TEnvioArquivo::TFalha::DataRecibo:
-        DefinirMensagemResultado(QStringLiteral("0353"));
-        break;
-    case TEnvioArquivo::TFalha::Confirmacao:
-        DefinirMensagemResultado(QStringLiteral("0250"));
-        break;
-    case TEnvioArquivo::TFalha::Arquivo:
-        DefinirMensagemResultado(QStringLiteral("0173"));
-        break;
-    case TEnvioArquivo::TFalha::Banco:
-    case TEnvioArquivo::TFalha::Nenhuma:
-        DefinirMensagemResultado(QStringLiteral("0144"));
-        break;
+    if (envio.Falha() != TEnvioArquivo::TFalha::Canal) {
+        DefinirMensagemResultado(TEnvioArquivo::MensagemFalha(envio.Falha()));
+        return false;
     }
+    if (m_ResultadoCanal != kResultadoNaoEnviado)
+        RegistrarCanal(envio);
+    DefinirMensagemResultado(envio.MensagemCanal().isEmpty() ? QStringLiteral("0173")
+                                                             : envio.MensagemCanal());
     return false;
 }
 

@@ -41,7 +41,8 @@ TSolicitacaoSaldoRecisorio::TSolicitacaoSaldoRecisorio(TDBUtils* banco, TUtilita
 
 TSolicitacaoSaldoRecisorio::~TSolicitacaoSaldoRecisorio() = default;
 
-QString TSolicitacaoSaldoRecisorio::Pasta(const TRegistro& registro, const TInstalacao& instalacao, bool modoTeste) {
+QString TSolicitacaoSaldoRecisorio::Pasta(const TRegistro& registro, const TInstalacao& instalacao,
+                                          bool modoTeste) {
     const QString caminho =
         registro.LerRegistro(QStringLiteral("Ambiente\\"), {QStringLiteral("Caminho")}).value(0).trimmed();
     if (!caminho.isEmpty())
@@ -50,7 +51,7 @@ QString TSolicitacaoSaldoRecisorio::Pasta(const TRegistro& registro, const TInst
 }
 
 std::vector<TChaveVinculo> TSolicitacaoSaldoRecisorio::Vinculos(TDBUtils& banco, int tipoInscricao,
-                                                               qint64 inscricao) {
+                                                                qint64 inscricao) {
     QString sql = QStringLiteral(
         "SELECT V.NU_TIPO_INSO_EMPRA, V.NU_INSCRICAO, V.NU_PIS, V.NU_CATEGORIA, V.DT_ADMISSAO_VINCULO "
         "FROM SFGTBG04_VINCULO_EMPREGATICIO V WHERE EXISTS (SELECT 1 FROM SFGTBG06_INFORMACAO_RESCISAO R "
@@ -100,7 +101,9 @@ bool TSolicitacaoSaldoRecisorio::Solicitar(const QString& pasta, std::vector<TCh
     DefinirTipoArquivo(kTipoArquivo);
     Linhas().clear();
     std::sort(vinculos.begin(), vinculos.end(), Anterior);
-    const auto mesmo = [](const TChaveVinculo& a, const TChaveVinculo& b) { return !Anterior(a, b) && !Anterior(b, a); };
+    const auto mesmo = [](const TChaveVinculo& a, const TChaveVinculo& b) {
+        return !Anterior(a, b) && !Anterior(b, a);
+    };
     vinculos.erase(std::unique(vinculos.begin(), vinculos.end(), mesmo), vinculos.end());
     bool sucesso = false;
     try {
@@ -132,7 +135,8 @@ bool TSolicitacaoSaldoRecisorio::Executar(const QString& pasta, const std::vecto
         return false;
     }
     if (pasta.trimmed().isEmpty() || !QDir().mkpath(pasta)) {
-        m_FalhaPasta = QStringLiteral("Não foi possível criar o diretório temporário (") + pasta + QLatin1Char(')');
+        m_FalhaPasta =
+            QStringLiteral("Não foi possível criar o diretório temporário (") + pasta + QLatin1Char(')');
         DefinirMensagemResultado(QStringLiteral("0227"));
         return false;
     }
@@ -169,7 +173,8 @@ void TSolicitacaoSaldoRecisorio::EscreverCabecalho() {
     registro.Data(C::Data, consultas.DataHoraServidor(true));
     registro.Numero(C::Um, 1);
     const QString base = registro.Linha().left(C::kTamanhoBaseIdentificador);
-    const QString identificador = m_Identificador ? m_Identificador(base) : consultas.IdentificadorArquivo(base);
+    const QString identificador =
+        m_Identificador ? m_Identificador(base) : consultas.IdentificadorArquivo(base);
     registro.Digitos(C::Identificador, identificador);
     registro.Numero(L::Linha, 1);
     m_Envio->Protocolo().DefinirIdentificadorArquivo(identificador);
@@ -215,8 +220,8 @@ void TSolicitacaoSaldoRecisorio::EscreverTrabalhador(const TChaveVinculo& vincul
     envio.pis = vinculo.pis;
     envio.categoria = vinculo.categoria;
     envio.admissao = vinculo.admissao;
-    const auto nome =
-        Banco().Query(QStringLiteral("SELECT NO_EMPREGADO FROM SFGTBG03_EMPREGADO WHERE NU_PIS = ?"), {vinculo.pis});
+    const auto nome = Banco().Query(
+        QStringLiteral("SELECT NO_EMPREGADO FROM SFGTBG03_EMPREGADO WHERE NU_PIS = ?"), {vinculo.pis});
     if (!nome->Vazio())
         envio.nome = nome->Valor(0).AsString().trimmed();
     Exigir(m_Envio->Protocolo().IncluirEnvioEmpregado(envio));
@@ -245,33 +250,15 @@ bool TSolicitacaoSaldoRecisorio::SalvarArquivo() {
 bool TSolicitacaoSaldoRecisorio::Transmitir() {
     const bool enviado = m_Envio->Transmitir(m_Arquivo, TEnvioArquivo::kServicoSaldo);
     if (!enviado) {
-        switch (m_Envio->Falha()) {
-        case TEnvioArquivo::TFalha::Canal:
-            if (m_Envio->MensagemCanal().isEmpty()) {
-                DefinirMensagemResultado(QStringLiteral("0173"));
-            } else {
-                Registrar(m_Envio->ResultadoCanal() == kResultadoCanalGravacao ? 250
-                                                                              : 156 + m_Envio->ResultadoCanal(),
-                          m_Envio->DataHoraRecibo());
-                DefinirMensagemResultado(m_Envio->MensagemCanal());
-            }
-            break;
-        case TEnvioArquivo::TFalha::ProtocoloVazio:
-            DefinirMensagemResultado(QStringLiteral("0352"));
-            break;
-        case TEnvioArquivo::TFalha::DataRecibo:
-            DefinirMensagemResultado(QStringLiteral("0353"));
-            break;
-        case TEnvioArquivo::TFalha::Confirmacao:
-            DefinirMensagemResultado(QStringLiteral("0250"));
-            break;
-        case TEnvioArquivo::TFalha::Arquivo:
+        if (m_Envio->Falha() != TEnvioArquivo::TFalha::Canal) {
+            DefinirMensagemResultado(TEnvioArquivo::MensagemFalha(m_Envio->Falha()));
+        } else if (m_Envio->MensagemCanal().isEmpty()) {
             DefinirMensagemResultado(QStringLiteral("0173"));
-            break;
-        case TEnvioArquivo::TFalha::Banco:
-        case TEnvioArquivo::TFalha::Nenhuma:
-            DefinirMensagemResultado(QStringLiteral("0144"));
-            break;
+        } else {
+            Registrar(m_Envio->ResultadoCanal() == kResultadoCanalGravacao ? 250
+                                                                           : 156 + m_Envio->ResultadoCanal(),
+                      m_Envio->DataHoraRecibo());
+            DefinirMensagemResultado(m_Envio->MensagemCanal());
         }
         return false;
     }

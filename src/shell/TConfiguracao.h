@@ -46,6 +46,8 @@ public:
     bool LogSql() const { return m_LogSql; }
     // "S": received files are kept and generated files are not deleted.
     const QString& GravaArquivo() const { return m_GravaArquivo; }
+    // Copies of generated and received files are kept ("S", blanks and case aside).
+    bool GuardaArquivos() const { return m_GravaArquivo.trimmed().toUpper() == u"S"; }
 
     // Empty: the installation's own database file.
     const QString& BancoDados() const { return m_BancoDados; }
